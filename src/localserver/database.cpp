@@ -1,0 +1,127 @@
+#include "localserver/database.h"
+
+#include <sqlite3.h>
+
+#include "localserver/guarded.h"
+
+namespace zv::server {
+namespace {
+
+constexpr int kBusyTimeoutMillis = 2000;
+
+// With a write-ahead log a commit does not wait for the disk, yet survives the process being killed.
+constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;";
+
+void Check(sqlite3* connection, int status) {
+  if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(connection));
+}
+
+void RunScript(sqlite3* connection, const std::string& statements) {
+  Check(connection, sqlite3_exec(connection, statements.c_str(), nullptr, nullptr, nullptr));
+}
+
+struct Binder {
+  sqlite3_stmt* statement;
+  int index;
+
+  int operator()(int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+  int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+  int operator()(std::string_view text) const {
+    // An empty view may point nowhere, which SQLite would take for NULL.
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+  }
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// Readies a statement for its next use, and lets go of the caller's texts.
+void Rewind(sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+}
+
+}  // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+void Database::AddSchema(std::string statements) {
+  statements += ';';
+  if (m_Connection) {
+    RunScript(m_Connection.get(), statements);
+  } else {
+    m_Schema += statements;
+  }
+}
+
+int64_t Database::LastInsertedId() { return sqlite3_last_insert_rowid(Connection()); }
+int Database::ChangedRows() { return sqlite3_changes(Connection()); }
+
+sqlite3* Database::Connection() {
+  if (m_Connection) return m_Connection.get();
+  if (m_File.has_parent_path()) std::filesystem::create_directories(m_File.parent_path());
+
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open(m_File.empty() ? ":memory:" : m_File.c_str(), &connection);
+  std::unique_ptr<sqlite3, Closer> opened(connection);
+  Check(connection, status);
+  sqlite3_busy_timeout(connection, kBusyTimeoutMillis);
+  RunScript(connection, kSettings);
+  RunScript(connection, "BEGIN IMMEDIATE;" + m_Schema + "COMMIT;");
+  m_Connection = std::move(opened);
+  return connection;
+}
+
+sqlite3_stmt* Database::Prepare(const char* sql) {
+  if (const auto known = m_Statements.find(sql); known != m_Statements.end()) return known->second.get();
+  sqlite3* connection = Connection();
+  sqlite3_stmt* statement = nullptr;
+  Check(connection, sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+  m_Statements[sql].reset(statement);
+  return statement;
+}
+
+std::vector<Row> Database::Execute(const char* sql, std::initializer_list<Parameter> parameters) {
+  sqlite3_stmt* statement = Prepare(sql);
+  const std::unique_ptr<sqlite3_stmt, decltype(&Rewind)> rewind(statement, &Rewind);
+  if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters)) {
+    throw DatabaseError(fmt::format("wrong number of parameters for {}", sql));
+  }
+  int index = 0;
+  for (const Parameter& parameter : parameters) Check(Connection(), std::visit(Binder{statement, ++index}, parameter));
+
+  std::vector<Row> rows;
+  int status = sqlite3_step(statement);
+  for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
+    Row& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      row.m_Cells.push_back({sqlite3_column_int64(statement, column), sqlite3_column_double(statement, column),
+                             ColumnText(statement, column)});
+    }
+  }
+  Check(Connection(), status);
+  return rows;
+}
+
+Transaction::Transaction(Database& database)
+    : m_Database(database), m_Outermost(sqlite3_get_autocommit(database.Connection()) != 0) {
+  m_Database.Run(m_Outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+}
+
+Transaction::~Transaction() {
+  if (m_Committed) return;
+  Guarded("rollback", [this] {
+    RunScript(m_Database.Connection(), m_Outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+  });
+}
+
+void Transaction::Commit() {
+  m_Database.Run(m_Outermost ? "COMMIT" : "RELEASE nested");
+  m_Committed = true;
+}
+
+}  // namespace zv::server

@@ -1,0 +1,111 @@
+// A thin layer over SQLite: statements with bound parameters, and transactions that nest.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zv::server {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One row of a result. NULL reads as 0 or as empty text.
+class Row {
+ public:
+  int Int(size_t column) const { return static_cast<int>(Long(column)); }
+  int64_t Long(size_t column) const { return m_Cells.at(column).integer; }
+  double Real(size_t column) const { return m_Cells.at(column).real; }
+  const std::string& Text(size_t column) const { return m_Cells.at(column).text; }
+
+ private:
+  friend class Database;
+
+  struct Cell {
+    int64_t integer;
+    double real;
+    std::string text;
+  };
+  std::vector<Cell> m_Cells;
+};
+
+// The file is opened by the first statement, so a server that nobody has logged in to has not touched the disk.
+// Statements are literals; values go in as parameters ("?" or "?1"): integers, doubles and texts.
+class Database {
+ public:
+  // An empty path keeps everything in memory.
+  explicit Database(std::filesystem::path file) : m_File(std::move(file)) {}
+
+  // "CREATE … IF NOT EXISTS" statements, run when the file is opened.
+  void AddSchema(std::string statements);
+
+  // Returns how many rows were changed.
+  template <typename... Values>
+  int Run(const char* sql, const Values&... values) {
+    Execute(sql, {Parameter(values)...});
+    return ChangedRows();
+  }
+
+  template <typename... Values>
+  std::vector<Row> Query(const char* sql, const Values&... values) {
+    return Execute(sql, {Parameter(values)...});
+  }
+
+  template <typename... Values>
+  std::optional<Row> QueryOne(const char* sql, const Values&... values) {
+    std::vector<Row> rows = Query(sql, values...);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+  }
+
+  int64_t LastInsertedId();
+
+ private:
+  friend class Transaction;
+
+  using Parameter = std::variant<int64_t, double, std::string_view>;
+  struct Closer {
+    void operator()(sqlite3* connection) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  sqlite3* Connection();
+  sqlite3_stmt* Prepare(const char* sql);
+  std::vector<Row> Execute(const char* sql, std::initializer_list<Parameter> parameters);
+  int ChangedRows();
+
+  std::filesystem::path m_File;
+  std::string m_Schema;
+  std::unique_ptr<sqlite3, Closer> m_Connection;
+  std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
+};
+
+// Undoes everything done during its life unless it is committed. An inner one lasts only if the outer one does.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  void Commit();
+
+ private:
+  Database& m_Database;
+  bool m_Outermost;
+  bool m_Committed = false;
+};
+
+}  // namespace zv::server

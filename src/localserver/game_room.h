@@ -1,0 +1,61 @@
+// A room that players join by name and send commands to; each game derives its own.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localserver/clock.h"
+#include "localserver/session.h"
+
+namespace zv::server {
+
+class GameRoom {
+ public:
+  GameRoom(Server& server, std::string name);
+  virtual ~GameRoom() = default;
+
+  const std::string& Name() const { return m_Name; }
+  // In the order they joined. A copy, so members may be removed while it is walked.
+  std::vector<Session*> Members() const { return m_Members; }
+  bool IsEmpty() const { return m_Members.empty(); }
+  bool Contains(const Session& player) const;
+  Session* FindMember(int userId) const;
+
+  void Broadcast(std::string_view reply, const ParamObject& params = {}, const Session* except = nullptr);
+  // For a leave command or a kick: OnLeave runs, and the client is told nothing. Does nothing for a non-member.
+  void Remove(Session& player);
+
+ protected:
+  // Takes a command by its full name, such as "game.fight". A later handler replaces an earlier one.
+  void On(std::string command, Handler handler);
+  template <typename Derived>
+  void On(std::string command, void (Derived::*handler)(Session&, const ParamObject&)) {
+    On(std::move(command), [this, handler](Session& player, const ParamObject& params) {
+      (static_cast<Derived*>(this)->*handler)(player, params);
+    });
+  }
+
+  // A text here turns the player away.
+  virtual std::optional<std::string> Refusal(const Session& /*player*/) { return std::nullopt; }
+  // The player is a member and has been told so. Joining a room again does not call it again.
+  virtual void OnJoin(Session& /*player*/) {}
+  // The player is no longer a member: moved on, removed, disconnected, or the server is stopping.
+  virtual void OnLeave(Session& /*player*/) {}
+
+  Server& m_Server;
+  TimerGroup m_Timers;
+
+ private:
+  friend class Session;
+
+  void Add(Session& player);
+
+  std::string m_Name;
+  std::vector<Session*> m_Members;
+  std::map<std::string, Handler, std::less<>> m_Handlers;
+};
+
+}  // namespace zv::server

@@ -1,0 +1,22 @@
+#include "localserver/games.h"
+
+namespace zv::server {
+
+// One line for each game's folder.
+void InstallGames([[maybe_unused]] Server& server) {
+  // The lobby.
+
+  // The quiz.
+
+  // The picture puzzle.
+
+  // The shedding tables.
+
+  // The betting tables.
+
+  // The mini-games.
+
+  // Fishing.
+}
+
+}  // namespace zv::server

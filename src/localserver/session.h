@@ -1,0 +1,78 @@
+// One connected client, as the games see it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localserver/accounts.h"
+#include "wire/framing.h"
+#include "wire/memory_link.h"
+
+namespace zv::server {
+
+class GameRoom;
+class Server;
+class Session;
+
+// A handler that throws, as the getters of ParamObject do, has its command logged and dropped.
+using Handler = std::function<void(Session& player, const ParamObject& params)>;
+
+// Games meet only sessions that are signed in. A room may keep a pointer to one from OnJoin until OnLeave; anything
+// that lasts longer keeps the user id.
+class Session {
+ public:
+  Session(Server& server, std::shared_ptr<MemoryLink> link) : m_Server(server), m_Link(std::move(link)) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // A reply or a push, under its bare name.
+  void Send(std::string_view reply, ParamObject params = {});
+  // The session leaves its rooms at the next Server::Advance, never during this call.
+  void Close() { m_Link->Close(); }
+
+  int UserId() const { return m_UserId; }
+  Account Profile() const;
+  // The user name stands in until the player has chosen a nick.
+  std::string Nick() const { return Profile().DisplayName(); }
+  std::string AvatarUrl() const;
+  int64_t Money() const { return Profile().money; }
+  int64_t Diamond() const { return Profile().diamond; }
+
+  // False, with nothing taken, if an amount is negative or above its balance.
+  [[nodiscard]] bool Pay(int64_t money, int64_t diamond = 0);
+  // Throws if an amount is negative.
+  void Earn(int64_t money, int64_t diamond = 0);
+
+ private:
+  friend class GameRoom;
+  friend class Server;
+
+  bool IsSignedIn() const { return m_UserId != 0; }
+  void Transmit(const wire::Message& message);
+  // Handles whatever the client has sent since the last call.
+  void Pump();
+  // Leaves every room and closes the link.
+  void End();
+
+  void Receive(const wire::LoginRequest& request);
+  void Receive(const wire::JoinRequest& request);
+  void Receive(const wire::Extension& command);
+  void Receive(const wire::PublicMessage& message);
+  void Receive(const wire::Ping& ping);
+  void Receive(const auto& serversOwnMessage);
+  GameRoom* JoinedRoom(std::string_view name) const;
+
+  Server& m_Server;
+  std::shared_ptr<MemoryLink> m_Link;
+  wire::FrameDecoder m_Decoder;
+  int m_UserId = 0;
+  bool m_Anonymous = false;
+  bool m_Ended = false;
+  std::vector<GameRoom*> m_Rooms;  // in the order they were joined
+};
+
+}  // namespace zv::server
