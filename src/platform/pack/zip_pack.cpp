@@ -3,6 +3,7 @@
 #include <physfs.h>
 #include <zlib.h>
 
+#include "platform/pack/memory_mount.h"
 #include "platform/pack/zip_directory.h"
 
 namespace zv {
@@ -16,8 +17,7 @@ class ZipPack final : public AssetPack {
  public:
   explicit ZipPack(std::string zip) : m_zip(std::move(zip)), m_name("pack" + std::to_string(++g_packsSoFar) + ".zip") {
     if (g_openPacks++ == 0) PHYSFS_init(nullptr);
-    m_mounted = PHYSFS_isInit() &&
-                PHYSFS_mountMemory(m_zip.data(), m_zip.size(), nullptr, m_name.c_str(), m_name.c_str(), /*append=*/1);
+    m_mounted = PHYSFS_isInit() && MountMemory(m_zip, m_name);
   }
   ZipPack(const ZipPack&) = delete;
   ZipPack& operator=(const ZipPack&) = delete;
