@@ -1,0 +1,77 @@
+// zevaro: the client in a window, with the local server beside it unless another is named.
+
+#include <fmt/core.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include "app/opener.h"
+#include "app/options.h"
+#include "core/scene/slots.h"
+#include "engine/assets.h"
+#include "engine/window/window.h"
+#include "localserver/host.h"
+#include "platform/crash/local_crash_reporter.h"
+#include "platform/credentials/keyring_store.h"
+#include "platform/device/desktop_device.h"
+#include "platform/http/curl_client.h"
+#include "platform/net/tls_client.h"
+#include "platform/pack/zip_pack_cache.h"
+#include "platform/prefs/file_preferences.h"
+
+namespace zv {
+namespace {
+
+Platform DesktopPlatform(const ClientOptions& options) {
+  const std::filesystem::path dataDir = options.dataDir;
+  const std::string& caFile = options.deployment.caFile;
+  Platform platform;
+  platform.makeGameClient = [caFile] { return MakeTlsClient(caFile); };
+  platform.http = MakeCurlClient(caFile);
+  platform.preferences = OpenPreferences(dataDir / "preferences.json");
+  platform.device = MakeDesktopDevice({dataDir, options.deployment.packageId, options.localPlay});
+  platform.credentials = MakeKeyringStore(std::filesystem::absolute(dataDir).string());
+  platform.crashes = MakeLocalCrashReporter(dataDir);
+  platform.packs = MakeZipPackCache(*platform.http, dataDir / "packs");
+  platform.audio = OpenSpeakers();
+  return platform;
+}
+
+// Local play trusts the local server's certificate and no other.
+void PointAt(const server::Host& host, Deployment& deployment) {
+  deployment.host = "localhost";
+  deployment.port = host.Port();
+  deployment.downloadHost = fmt::format("https://localhost:{}", host.HttpsPort());
+  deployment.caFile = host.CertificateFile();
+}
+
+void Play(Options options) {
+  Window window("Zevaro", options.size);
+  std::optional<server::Host> localServer;
+  if (options.client.localPlay) {
+    localServer.emplace(server::HostOptions{.dataDir = options.client.dataDir + "/server", .assetsDir = AssetsDir()});
+    PointAt(*localServer, options.client.deployment);
+  }
+  options.client.seed = std::random_device()();
+
+  Client client(DesktopPlatform(options.client), options.client);
+  Slots::Instance().captureScreen = [&window] { return window.GetRenderer().Capture(); };
+  if (!options.open.empty()) Stage::Current().Root().Start(OpenScreen(options.open));
+  window.Run([&client](double seconds) { client.Step(seconds); });
+}
+
+}  // namespace
+}  // namespace zv
+
+int main(int argc, char** argv) {
+  // A peer that goes away is a lost connection, not a reason to die.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    if (const std::optional<zv::Options> options = zv::ParseOptions(argc, argv)) zv::Play(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "zevaro: {}\n", error.what());
+    return dynamic_cast<const zv::UsageError*>(&error) ? zv::kBadUsageExit : EXIT_FAILURE;
+  }
+}

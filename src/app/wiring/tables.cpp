@@ -1,0 +1,7 @@
+#include "app/wiring/wiring.h"
+
+namespace zv {
+
+void WireTables() {}
+
+}  // namespace zv

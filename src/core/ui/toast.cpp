@@ -1,0 +1,63 @@
+#include "core/ui/toast.h"
+
+#include "core/ui/board_fade.h"
+#include "core/ui/pieces.h"
+
+namespace zv {
+namespace {
+
+constexpr float kMargin = 20;
+constexpr float kMiniGameMargin = 30;
+
+void BuildBox(const Node& root, const TextStyle& style) {
+  ui::Text(ui::Image(root, "background", {0, 0}, "ui/toast").Owner(), "label", {0, 0}, "", style);
+}
+
+}  // namespace
+
+ToastBox::ToastBox(const Node& root, float margin)
+    : mBg(root.Child(0).Get<Sprite>()), mLabel(root.Child(0).Child(0).Get<Label>()), m_Margin(margin) {
+  mBg.Owner().SetAlpha(0);
+}
+
+void ToastBox::Show(std::string_view message, float seconds) {
+  if (!mBg) return;
+  mLabel->SetText(message);
+  mBg->SetSize(glm::trunc(mLabel->PrintedSize()) + m_Margin);
+  FadeBoard(mBg.Owner(), true);
+  mIsShow = true;
+  mTimeShow = seconds;
+}
+
+void ToastBox::CountDown(float delta) {
+  if (!mIsShow) return;
+  if (mTimeShow > 0) {
+    mTimeShow -= delta;
+  } else {
+    mIsShow = false;
+    FadeOut();
+  }
+}
+
+void ToastBox::FadeOut() const { FadeBoard(mBg.Owner(), false); }
+
+void SystemDialogController::Init() { m_Box = ToastBox(ReplacePanel("DialogToast"), kMargin); }
+
+void SystemDialogController::ShowSysDialog(std::string_view message, float dTime) {
+  if (!message.empty()) m_Box.Show(message, dTime);
+}
+
+void DialogInMiniGameController::OnCreate() { m_Box = ToastBox(Owner(), kMiniGameMargin); }
+
+void BuildToast(const Node& root) {
+  root.SetY(190).Add<Panel>(ui::kToastDepth);
+  BuildBox(root, ui::kBody.Sized(24).Wrap(860, 260));
+}
+
+Handle<DialogInMiniGameController> AddMiniGameToast(const Node& parent, Vec2 at, float width) {
+  const Node root = parent.AddChild("toast", at);
+  BuildBox(root, ui::kBody.Wrap(width, 200));
+  return root.Add<DialogInMiniGameController>();
+}
+
+}  // namespace zv

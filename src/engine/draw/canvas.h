@@ -1,0 +1,45 @@
+// What a widget draws on. Rectangles are in the widget's own units; the canvas knows where that is on screen.
+#pragma once
+
+#include "engine/draw/layout.h"
+#include "engine/draw/texture_cache.h"
+
+namespace zv {
+
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, TextureCache& textures) : m_Renderer(renderer), m_Textures(textures) {}
+
+  // The widget that the next calls draw.
+  void Place(const Placed& placed);
+
+  TextureCache& Textures() const { return m_Textures; }
+  float PixelsPerUnit() const { return m_PixelsPerUnit; }
+  // How much the widget's node and ancestors enlarge it.
+  float Scale() const { return std::max(std::abs(m_Scale.x), std::abs(m_Scale.y)) / m_PixelsPerUnit; }
+
+  void Fill(const Rect& rect, Color color);
+  // `part` is the piece of the texture, 0..1 with y up.
+  void Draw(const Texture& texture, const Rect& rect, const Rect& part, Color tint);
+  // A pie slice of the whole texture, clockwise from twelve o'clock; a negative `turns` goes the other way.
+  void DrawPie(const Texture& texture, const Rect& rect, float turns, Color tint);
+
+  // Asks for one more frame even if nothing changes.
+  void DrawAgain() { m_DrawAgain = true; }
+  bool WantsAnotherFrame() const { return m_DrawAgain; }
+
+ private:
+  bool IsOffScreen(const Rect& rect) const;
+
+  SDL_Renderer* m_Renderer;
+  TextureCache& m_Textures;
+  float m_PixelsPerUnit = 1;
+  Affine m_ToPixels;
+  Vec2 m_Scale{1, 1};  // pixels a local unit; negative when mirrored
+  float m_Angle = 0;
+  Color m_Tint;
+  Rect m_Clip;  // in pixels
+  bool m_DrawAgain = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,68 @@
+#include "engine/draw/picture.h"
+
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "engine/assets.h"
+#include "engine/draw/image.h"
+
+namespace zv {
+namespace {
+
+using Catalogue = std::map<std::string, std::shared_ptr<const Picture::Source>, std::less<>>;
+
+// The bake writes one line a picture: name, size, slice, bleed and density.
+Catalogue ReadCatalogue() {
+  const std::string path = AssetPath("art/index.txt");
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  Catalogue catalogue;
+  for (Picture::Source s; file >> s.name >> s.size.x >> s.size.y >> s.slice.x >> s.slice.y >> s.bleed >> s.density;) {
+    s.id = UniqueId();
+    catalogue[s.name] = std::make_shared<Picture::Source>(s);
+  }
+  return catalogue;
+}
+
+const Catalogue& Baked() {
+  static const Catalogue catalogue = ReadCatalogue();
+  return catalogue;
+}
+
+}  // namespace
+
+uint64_t UniqueId() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+Picture::Picture(std::string_view name) {
+  const auto found = Baked().find(name);
+  if (found == Baked().end()) throw std::runtime_error("there is no picture \"" + std::string(name) + "\"");
+  m_Source = found->second;
+}
+
+bool Picture::Exists(std::string_view name) { return Baked().contains(name); }
+
+Picture Picture::FromBytes(std::string name, std::string bytes) {
+  Picture picture;
+  if (const std::optional<Image> image = DecodeImage(bytes)) {
+    picture.m_Source = std::make_shared<Source>(Source{
+        .id = UniqueId(), .name = std::move(name), .size = Vec2(image->width, image->height), .bytes = std::move(bytes)});
+  }
+  return picture;
+}
+
+const std::string& Picture::Name() const {
+  static const std::string kNoName;
+  return m_Source ? m_Source->name : kNoName;
+}
+
+Vec2 Picture::Size() const { return m_Source ? m_Source->size : Vec2{0, 0}; }
+
+Image Picture::Source::Decode() const {
+  return bytes.empty() ? LoadImage(AssetPath("art/" + name + ".png")) : DecodeImage(bytes).value();
+}
+
+}  // namespace zv

@@ -1,0 +1,141 @@
+#include "engine/input/input.h"
+
+#include "engine/scene/stage.h"
+#include "engine/widgets/input_field.h"
+
+namespace zv {
+namespace {
+
+// A finger that has moved this far is dragging, not tapping.
+constexpr float kDragThreshold = 10;
+
+std::vector<Placed> PlacedNow() {
+  std::vector<Placed> placed;
+  LayOut(Stage::Current().Root(), placed);
+  return placed;
+}
+
+Node NodeUnder(Vec2 point) {
+  const std::vector<Placed> placed = PlacedNow();
+  const int hit = HitTest(placed, point);
+  return hit < 0 ? Node() : placed[hit].widget->Owner();
+}
+
+// A handler may change or destroy the node, so its areas are listed before the first is called.
+template <class Call>
+void ForAreas(const Node& node, Call call) {
+  std::vector<Handle<TouchArea>> areas;
+  for (const auto& component : node.Components()) {
+    if (auto* area = dynamic_cast<TouchArea*>(component.get())) areas.emplace_back(area);
+  }
+  for (const Handle<TouchArea>& area : areas) {
+    if (area && area->Running()) call(*area);
+  }
+}
+
+}  // namespace
+
+int HitTest(const std::vector<Placed>& placed, Vec2 point) {
+  for (int i = static_cast<int>(placed.size()) - 1; i >= 0; --i) {
+    const Placed& item = placed[i];
+    if (item.clip.Contains(point) && item.world.Determinant() != 0 && dynamic_cast<TouchArea*>(item.widget) &&
+        item.widget->Bounds().Contains(item.world.Unapply(point))) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+void Input::Press(Vec2 point) {
+  if (m_Down) ForAreas(m_Touched, [](TouchArea& area) { area.OnCancel(); });
+  if (const Handle<TouchArea> dragging = std::exchange(m_Dragging, {})) dragging->OnDragEnd();
+  m_Down = true;
+  m_Finger = m_PressPoint = point;
+  m_Touched = NodeUnder(point);
+  Focus(m_Touched.Get<InputField>());
+  ForAreas(m_Touched, [point](TouchArea& area) { area.OnPress(point); });
+}
+
+void Input::Move(Vec2 point) {
+  m_Finger = point;
+  if (!m_Down) return;
+  if (m_Touched && glm::distance(point, m_PressPoint) > kDragThreshold) StartDrag();
+  if (!m_Dragging) {
+    ForAreas(m_Touched, [point](TouchArea& area) { area.OnMove(point); });
+  } else if (m_Dragging->Running()) {
+    m_Dragging->OnDrag(point);
+  }
+}
+
+void Input::StartDrag() {
+  for (Node node = m_Touched; node && !m_Dragging; node = node.Parent()) {
+    ForAreas(node, [this](TouchArea& area) {
+      if (!m_Dragging && area.TakesDrag()) m_Dragging = Handle<TouchArea>(&area);
+    });
+  }
+  if (!m_Dragging) return;
+  ForAreas(std::exchange(m_Touched, {}), [](TouchArea& area) { area.OnCancel(); });
+  m_Dragging->OnDragStart(m_PressPoint);
+}
+
+void Input::Release(Vec2 point) {
+  if (!m_Down) return;
+  if (point != m_Finger) Move(point);
+  m_Down = false;
+  if (const Handle<TouchArea> dragging = std::exchange(m_Dragging, {})) dragging->OnDragEnd();
+
+  const Node touched = std::exchange(m_Touched, {});
+  const bool stillOnIt = touched && NodeUnder(point) == touched;
+  ForAreas(touched, [point](TouchArea& area) { area.OnRelease(point); });
+  if (stillOnIt) ForAreas(touched, [](TouchArea& area) { area.OnClick(); });
+}
+
+void Input::Wheel(Vec2 point, float notches) {
+  bool taken = false;
+  for (Node node = NodeUnder(point); node && !taken; node = node.Parent()) {
+    ForAreas(node, [&](TouchArea& area) { taken = taken || area.OnWheel(notches); });
+  }
+}
+
+Handle<InputField> Input::Focused() const { return m_Focused.Owner().Shown() ? m_Focused : Handle<InputField>(); }
+
+void Input::Focus(const Handle<InputField>& field) {
+  if (field == m_Focused) return;
+  if (const Handle<InputField> before = std::exchange(m_Focused, field)) before->OnFocusChanged();
+  if (field) field->OnFocusChanged();
+}
+
+void Input::Type(std::string_view text) {
+  if (const Handle<InputField> field = Focused()) field->Type(text);
+}
+
+void Input::Compose(std::string_view text) {
+  if (const Handle<InputField> field = Focused()) field->Compose(text);
+}
+
+void Input::PressKey(Key key, bool shift) {
+  if (key == Key::kTab) {
+    FocusNext(shift ? -1 : 1);
+  } else if (key == Key::kEscape) {
+    Focus({});
+  } else if (const Handle<InputField> field = Focused()) {
+    field->PressKey(key, shift);
+  }
+}
+
+// Goes round the fields that a finger could reach.
+void Input::FocusNext(int direction) {
+  const std::vector<Placed> placed = PlacedNow();
+  std::vector<Handle<InputField>> fields;
+  for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
+    auto* field = dynamic_cast<InputField*>(placed[i].widget);
+    if (field && HitTest(placed, placed[i].VisibleBounds().Centre()) == i) fields.emplace_back(field);
+  }
+  if (fields.empty()) return;
+  const auto count = std::ssize(fields);
+  const auto current = std::ranges::find(fields, m_Focused) - fields.begin();
+  Focus(fields[current == count ? 0 : (current + direction + count) % count]);
+  m_Focused->PressKey(Key::kSelectAll, false);
+}
+
+}  // namespace zv

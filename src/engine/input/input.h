@@ -1,0 +1,54 @@
+// Routes the finger to the topmost touch area under it, and the keyboard to the focused field.
+#pragma once
+
+#include <string>
+
+#include "engine/draw/layout.h"
+
+namespace zv {
+
+class InputField;
+class TouchArea;
+
+enum class Key { kLeft, kRight, kHome, kEnd, kBackspace, kDelete, kEnter, kTab, kEscape, kSelectAll, kCopy, kCut, kPaste };
+
+// Points are in world units.
+class Input {
+ public:
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release(Vec2 point);
+  void Wheel(Vec2 point, float notches);
+
+  // Where the finger is, or was last.
+  Vec2 Finger() const { return m_Finger; }
+  bool IsFingerDown() const { return m_Down; }
+
+  // Finished text, and the text that an input method is still composing.
+  void Type(std::string_view text);
+  void Compose(std::string_view text);
+  void PressKey(Key key, bool shift = false);
+
+  // Empty when no field that can be seen has the focus.
+  Handle<InputField> Focused() const;
+  void Focus(const Handle<InputField>& field);
+
+  // The window keeps this in step with the system's clipboard.
+  std::string clipboard;
+
+ private:
+  void StartDrag();
+  void FocusNext(int direction);
+
+  Vec2 m_Finger{0, 0};
+  Vec2 m_PressPoint{0, 0};
+  bool m_Down = false;
+  Node m_Touched;
+  Handle<TouchArea> m_Dragging;
+  Handle<InputField> m_Focused;
+};
+
+// The index in `placed` of the topmost touch area at a point, or -1.
+int HitTest(const std::vector<Placed>& placed, Vec2 point);
+
+}  // namespace zv
