@@ -40,10 +40,17 @@ Platform DesktopPlatform(const ClientOptions& options) {
 
 // Local play trusts the local server's certificate and no other.
 void PointAt(const server::Host& host, Deployment& deployment) {
-  deployment.host = "localhost";
+  deployment.host = server::Host::kAddress;
   deployment.port = host.Port();
-  deployment.downloadHost = fmt::format("https://localhost:{}", host.HttpsPort());
+  deployment.downloadHost = host.BaseUrl();
   deployment.caFile = host.CertificateFile();
+}
+
+// A zevaro-server on this machine keeps its certificate in the default data folder.
+void TrustOwnServer(Deployment& deployment) {
+  const std::filesystem::path certificate = DefaultDataDir() / "server" / "certificate.pem";
+  const bool isHere = deployment.host == server::Host::kAddress || deployment.host == "localhost";
+  if (isHere && deployment.caFile.empty() && std::filesystem::exists(certificate)) deployment.caFile = certificate;
 }
 
 void Play(Options options) {
@@ -52,6 +59,8 @@ void Play(Options options) {
   if (options.client.localPlay) {
     localServer.emplace(server::HostOptions{.dataDir = options.client.dataDir + "/server", .assetsDir = AssetsDir()});
     PointAt(*localServer, options.client.deployment);
+  } else {
+    TrustOwnServer(options.client.deployment);
   }
   options.client.seed = std::random_device()();
 

@@ -83,7 +83,9 @@ void Enter(GameState state, const Room& room) {
 Sequence OpenRoom(RoomScreen screen) {
   co_await ReturnToLobby();
   Config.__GAME_ID__ = screen.gameId;
-  Connector::Instance().OnJoinRoomCallback = [state = screen.state](const NetEvent& event) { Enter(state, event.room); };
+  Connector::Instance().OnJoinRoomCallback = [state = screen.state](const NetEvent& event) {
+    Enter(state, event.room);
+  };
   Connector::Instance().JoinRoom(screen.room, "", false);
   co_await Reached(screen.state);
 }

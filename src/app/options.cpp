@@ -39,9 +39,12 @@ void ParseServer(const std::string& text, Deployment& deployment) {
 
 void ReadSetting(const std::string& key, const nlohmann::json& value, Deployment& deployment) {
   const std::map<std::string, std::string*> texts{
-      {"download_host", &deployment.downloadHost}, {"country_lookup_url", &deployment.countryLookupUrl},
-      {"ca_file", &deployment.caFile},             {"package_id", &deployment.packageId},
-      {"store_url", &deployment.storeUrl},         {"support_mail", &deployment.supportMail},
+      {"download_host", &deployment.downloadHost},
+      {"country_lookup_url", &deployment.countryLookupUrl},
+      {"ca_file", &deployment.caFile},
+      {"package_id", &deployment.packageId},
+      {"store_url", &deployment.storeUrl},
+      {"support_mail", &deployment.supportMail},
       {"social_graph_url", &deployment.socialGraphUrl},
   };
   if (key == "server") return ParseServer(value.get<std::string>(), deployment);
@@ -84,7 +87,8 @@ glm::ivec2 ParseSize(const std::string& text) {
   const auto width = ParseNumber(text.substr(0, x), kShortestSide, kLongestSide);
   const auto height = ParseNumber(x == std::string::npos ? "" : text.substr(x + 1), kShortestSide, kLongestSide);
   if (!width || !height) {
-    throw UsageError(fmt::format("the size must be WxH, each from {} to {}, not \"{}\"", kShortestSide, kLongestSide, text));
+    throw UsageError(
+        fmt::format("the size must be WxH, each from {} to {}, not \"{}\"", kShortestSide, kLongestSide, text));
   }
   return {*width, *height};
 }
@@ -102,7 +106,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.add_option("--data-dir", options.client.dataDir, "Where settings and local accounts are kept")->type_name("DIR");
   app.add_option("--size", size, "The window's size")->type_name("WxH");
   app.add_flag("--boot", options.client.boot, "Start from the scene that fetches the data pack");
-  app.add_option("--open", options.open, "Sign in quickly and go straight to a screen")->check(CLI::IsMember(ScreenNames()));
+  app.add_option("--open", options.open, "Sign in quickly and go straight to a screen")
+      ->check(CLI::IsMember(ScreenNames()));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -119,7 +124,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
 
   std::error_code error;
   std::filesystem::create_directories(options.client.dataDir, error);
-  if (error) throw UsageError(fmt::format("cannot use the data folder {}: {}", options.client.dataDir, error.message()));
+  if (error)
+    throw UsageError(fmt::format("cannot use the data folder {}: {}", options.client.dataDir, error.message()));
   return options;
 }
 

@@ -149,7 +149,8 @@ Driver Driver::Local(std::string_view screen, const DriverOptions& options) {
 
 void Driver::Open(std::string_view screen) {
   const std::vector<std::string> names = ScreenNames();
-  if (std::ranges::find(names, screen) == names.end()) throw DriverError(fmt::format("there is no screen \"{}\"", screen));
+  if (std::ranges::find(names, screen) == names.end())
+    throw DriverError(fmt::format("there is no screen \"{}\"", screen));
   const RunningSequence opening = Stage::Current().Root().Start(OpenScreen(std::string(screen)));
   for (double waited = 0; opening.Running(); waited += 1.0 / kFramesPerSecond) {
     if (waited > kMostOpeningSeconds) {
@@ -168,7 +169,9 @@ void Driver::Reply(std::string_view name, ParamObject params) {
       {.type = NetEvent::Type::kExtensionResponse, .cmd = std::string(name), .params = std::move(params)});
   Frame();
   const ResponseQueue& queue = Connector::Instance().m_Response;
-  const auto waiting = [&] { return std::ranges::find(queue.Entries(), name, &ExtensionResponse::ExtCmd) != queue.Entries().end(); };
+  const auto waiting = [&] {
+    return std::ranges::find(queue.Entries(), name, &ExtensionResponse::ExtCmd) != queue.Entries().end();
+  };
   for (int64_t taken = -1; taken != queue.TakenCount() && waiting();) {
     taken = queue.TakenCount();
     Frame();
@@ -255,7 +258,8 @@ void Driver::Drop() {
 Image Driver::Capture() { return Slots::Instance().captureScreen(); }
 
 void Driver::Shot(const std::filesystem::path& file) {
-  if (!(std::ofstream(file, std::ios::binary) << EncodePng(Capture()))) throw DriverError("cannot write " + file.string());
+  if (!(std::ofstream(file, std::ios::binary) << EncodePng(Capture())))
+    throw DriverError("cannot write " + file.string());
 }
 
 Node Driver::Find(std::string_view target) const { return Sight().Find(target); }

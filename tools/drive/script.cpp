@@ -18,8 +18,12 @@ Json DescribeNode(const std::string& target) {
   const Sight sight;
   const Node node = sight.Find(target);
   if (!node) throw DriverError("there is no \"" + target + "\"");
-  return {{"name", node.Name()},          {"visible", sight.IsVisible(node)}, {"alpha", node.WorldAlpha()},
-          {"x", node.Position().x},       {"y", node.Position().y},           {"text", OrNull(TextOf(node))},
+  return {{"name", node.Name()},
+          {"visible", sight.IsVisible(node)},
+          {"alpha", node.WorldAlpha()},
+          {"x", node.Position().x},
+          {"y", node.Position().y},
+          {"text", OrNull(TextOf(node))},
           {"sprite", OrNull(SpriteOf(node))}};
 }
 
@@ -27,7 +31,9 @@ Json DescribeNode(const std::string& target) {
 void DescribeTree(const Sight& sight, const Node& node, const std::string& path, Json& tree) {
   if (!sight.IsVisible(node)) return;
   const Rect bounds = sight.Bounds(node);
-  tree.push_back({{"path", path}, {"name", node.Name()}, {"rect", {bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y}}});
+  tree.push_back({{"path", path},
+                  {"name", node.Name()},
+                  {"rect", {bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y}}});
   for (int i = 0; i < node.ChildCount(); ++i) {
     // Paths start anew at each panel, where a target's path does.
     const Node child = node.Child(i);
@@ -60,7 +66,8 @@ void Perform(Driver& driver, const Json& step, Json& answer) {
   } else if (step.contains("tree")) {
     const Sight sight;
     answer["tree"] = Json::array();
-    for (const Node& scene : Stage::Current().Root().Children()) DescribeTree(sight, scene, scene.Name(), answer["tree"]);
+    for (const Node& scene : Stage::Current().Root().Children())
+      DescribeTree(sight, scene, scene.Name(), answer["tree"]);
   } else {
     throw DriverError("that is no step");
   }

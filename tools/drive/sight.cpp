@@ -35,7 +35,8 @@ const std::vector<Vec2>& Samples() {
   static const std::vector<Vec2> samples = [] {
     constexpr int kAcross = 15;
     std::vector<Vec2> points;
-    for (int i = 0; i < kAcross * kAcross; ++i) points.push_back((Vec2(i % kAcross, i / kAcross) + 0.5F) / float{kAcross});
+    for (int i = 0; i < kAcross * kAcross; ++i)
+      points.push_back((Vec2(i % kAcross, i / kAcross) + 0.5F) / float{kAcross});
     std::ranges::stable_sort(points, {}, [](Vec2 point) { return glm::distance(point, Vec2(0.5F)); });
     return points;
   }();

@@ -11,7 +11,8 @@ class TappedClient final : public GameClient {
 
   void Connect(const ServerAddress& address) override { m_Inner->Connect(address); }
   void Disconnect() override { m_Inner->Disconnect(); }
-  void Login(std::string_view zone, std::string_view name, std::string_view password, const ParamObject& data) override {
+  void Login(std::string_view zone, std::string_view name, std::string_view password,
+             const ParamObject& data) override {
     m_Inner->Login(zone, name, password, data);
   }
   void JoinRoom(std::string_view roomName, std::string_view password, bool stay) override {
@@ -41,7 +42,9 @@ class TappedClient final : public GameClient {
 
 class ScriptedClient final : public GameClient {
  public:
-  void Connect(const ServerAddress& /*address*/) override { m_Events.push_back({.type = Type::kConnection, .success = true}); }
+  void Connect(const ServerAddress& /*address*/) override {
+    m_Events.push_back({.type = Type::kConnection, .success = true});
+  }
   void Disconnect() override { m_Events = {{.type = Type::kConnectionLost}}; }
   void Login(std::string_view /*zone*/, std::string_view /*name*/, std::string_view /*password*/,
              const ParamObject& /*data*/) override {
@@ -50,7 +53,8 @@ class ScriptedClient final : public GameClient {
   void JoinRoom(std::string_view roomName, std::string_view /*password*/, bool /*stay*/) override {
     m_Events.push_back({.type = Type::kJoinRoom, .room = {std::string(roomName)}});
   }
-  void SendExtension(std::string_view cmd, const ParamObject& /*params*/, const Room& /*room*/, bool /*useUdp*/) override {
+  void SendExtension(std::string_view cmd, const ParamObject& /*params*/, const Room& /*room*/,
+                     bool /*useUdp*/) override {
     for (const std::string game : {"slotmachine", "minipoker", "baucua", "easteregg"}) {
       if (cmd != "lobby.play_" + game) continue;
       m_Events.push_back({.type = Type::kExtensionResponse,

@@ -35,7 +35,8 @@ std::string RefusalText(const std::string& errorMessage) {
   const size_t close = errorMessage.find(">>");
   if (close == std::string::npos || open >= close) return "";
   const auto refusal = nlohmann::json::parse(errorMessage.substr(open + 2, close - open - 2), nullptr, false);
-  return refusal.is_object() && refusal.contains("em") && refusal["em"].is_string() ? refusal["em"].get<std::string>() : "";
+  return refusal.is_object() && refusal.contains("em") && refusal["em"].is_string() ? refusal["em"].get<std::string>()
+                                                                                    : "";
 }
 
 void GiveUp() {

@@ -27,12 +27,14 @@ void BuildLoginForm(const Node& root, LoginView& view) {
 }
 
 void BuildRegisterForm(const Node& root, LoginView& view) {
-  const Node form = view.registerForm = ui::Board(root, "register_form", kFormAt, kFormSize, "ĐĂNG KÝ").SetActive(false);
+  const Node form = view.registerForm =
+      ui::Board(root, "register_form", kFormAt, kFormSize, "ĐĂNG KÝ").SetActive(false);
   const auto submit = [] { Login().RegisterOnClick(); };
   view.newUserName = ui::Field(form, "new_user_name", {0, 192}, kFieldSize, {.placeholder = "Tên tài khoản"});
-  view.newPassword = ui::Field(form, "new_password", {0, 118}, kFieldSize, {.placeholder = "Mật khẩu", .password = true});
-  view.newPasswordAgain =
-      ui::Field(form, "new_password_again", {0, 44}, kFieldSize, {.placeholder = "Nhập lại mật khẩu", .password = true});
+  view.newPassword =
+      ui::Field(form, "new_password", {0, 118}, kFieldSize, {.placeholder = "Mật khẩu", .password = true});
+  view.newPasswordAgain = ui::Field(form, "new_password_again", {0, 44}, kFieldSize,
+                                    {.placeholder = "Nhập lại mật khẩu", .password = true});
   view.newUserName->onSubmit = view.newPassword->onSubmit = view.newPasswordAgain->onSubmit = submit;
   ui::Text(form, "hint", {0, -32}, "Tên tài khoản dài từ 6 đến 20 ký tự.\nMật khẩu có ít nhất 6 ký tự.", ui::kSmall);
   ui::GoldButton(form, "register", {0, -118}, kMainButton, "ĐĂNG KÝ", submit);

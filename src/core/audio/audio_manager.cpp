@@ -40,9 +40,26 @@ std::vector<std::string> HostLines() {
 }  // namespace
 
 std::vector<std::string> AudioManager::EffectNames() {
-  std::vector<std::string> names{"add", "Ba", "BatDauGame", "Button_Click", "CountDown", "message", "message_sent",
-      "on_turn", "Nhat", "Nhi", "win", "Thua", "coin_init", "coin_add", "mivo_finish_match", "mivo_luachon",
-      "mivo_start", "mivo_trogiup_50", "mivo_vo_tay_ket_thuc", "mivo_bg_loading"};
+  std::vector<std::string> names{"add",
+                                 "Ba",
+                                 "BatDauGame",
+                                 "Button_Click",
+                                 "CountDown",
+                                 "message",
+                                 "message_sent",
+                                 "on_turn",
+                                 "Nhat",
+                                 "Nhi",
+                                 "win",
+                                 "Thua",
+                                 "coin_init",
+                                 "coin_add",
+                                 "mivo_finish_match",
+                                 "mivo_luachon",
+                                 "mivo_start",
+                                 "mivo_trogiup_50",
+                                 "mivo_vo_tay_ket_thuc",
+                                 "mivo_bg_loading"};
   for (int voice = 1; voice <= kFriendVoices; ++voice) {
     for (int answer = 1; answer <= kAnswers; ++answer) names.push_back(fmt::format("trogiup_{}_{}", voice, answer));
   }
@@ -93,7 +110,9 @@ void AudioManager::PlaySoundCorrect(int id) {
 
 void AudioManager::PlaySoundIncorrect(int id) { PlaySoundMC(fmt::format("lose_{}", id + 1)); }
 
-void AudioManager::PlaySoundSelected(int id) { PlaySoundMC(fmt::format("ans_{}_{}", id + 1, OneOf(kRemarksPerAnswer))); }
+void AudioManager::PlaySoundSelected(int id) {
+  PlaySoundMC(fmt::format("ans_{}_{}", id + 1, OneOf(kRemarksPerAnswer)));
+}
 
 void AudioManager::PlaySoundTroGiup(int id) { PlaySound(fmt::format("trogiup_{}_{}", OneOf(kFriendVoices), id + 1)); }
 

@@ -13,7 +13,7 @@ struct Deployment {
   std::string countryLookupUrl;
   std::string caFile;  // empty: the system's roots
 
-  std::string packageId = "vn.zevaro.client";
+  std::string packageId = "vn.zevaro.game";
   std::string storeUrl;
   std::string supportMail;
   std::string socialGraphUrl;  // a user's id and "/picture?type=large" follow it

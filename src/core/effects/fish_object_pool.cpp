@@ -50,7 +50,8 @@ Pooled& FishObjectPool::TakeAny(Pool& pool, std::string_view templateName, int t
   for (const Handle<Pooled>& object : pool) {
     if (!create && object && object->isFree) return *object;
   }
-  const Node node = Instantiate(std::string(templateName) + (type == kUntyped ? "" : std::to_string(type + 1)), mParent);
+  const Node node =
+      Instantiate(std::string(templateName) + (type == kUntyped ? "" : std::to_string(type + 1)), mParent);
   Pooled& object = *pool.emplace_back(node.SetPosition(kParkingPlace).SetActive(false).Get<Pooled>());
   if (type != kUntyped) object.SetPooledType(type);
   return object;

@@ -12,7 +12,8 @@ namespace zv {
 namespace {
 
 // Takes a copy, since a callback may put another in its own place.
-void Call(Connector::BaseEventDelegate callback, const NetEvent& event) {  // NOLINT(performance-unnecessary-value-param)
+void Call(Connector::BaseEventDelegate callback,
+          const NetEvent& event) {  // NOLINT(performance-unnecessary-value-param)
   if (callback) callback(event);
 }
 

@@ -56,7 +56,8 @@ class ReplyTable {
 
   // Every unclaimed reply is offered to every screen every frame, so saying no must cost next to nothing.
   static size_t Digest(std::string_view name) {
-    return (name.size() * 97 + size_t{static_cast<uint8_t>(name.front())} * 31 + static_cast<uint8_t>(name.back())) % kSieveSize;
+    return (name.size() * 97 + size_t{static_cast<uint8_t>(name.front())} * 31 + static_cast<uint8_t>(name.back())) %
+           kSieveSize;
   }
 
   std::vector<Row> m_Rows;

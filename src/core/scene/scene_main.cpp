@@ -29,7 +29,9 @@ void StartSocialNetwork() {
   SocialNetwork& social = *Platform::Current().social;
   if (social.IsInitialized()) return social.ActivateApp();
   social.Initialize(
-      [&social] { social.IsInitialized() ? social.ActivateApp() : Config.Log("The social network did not start", true); },
+      [&social] {
+        social.IsInitialized() ? social.ActivateApp() : Config.Log("The social network did not start", true);
+      },
       [](bool gameShown) { Stage::Current().SetTimeScale(gameShown ? 1 : 0); });
 }
 
@@ -68,7 +70,8 @@ void SceneMain::StartServices() {
   Attempt([] { Slots::Instance().ads.Init(); });
   Attempt(StartSocialNetwork);
   Attempt([this] {
-    Platform::Current().crashes->CheckDependencies([ready = m_CrashReportingReady](bool available) { *ready = available; });
+    Platform::Current().crashes->CheckDependencies(
+        [ready = m_CrashReportingReady](bool available) { *ready = available; });
   });
 }
 

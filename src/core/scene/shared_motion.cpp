@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kCountSteps = 21;
 
-Sequence CountUp(Handle<Label> label, int64_t from, int64_t change, float seconds, std::string wedge, std::string plus) {
+Sequence CountUp(Handle<Label> label, int64_t from, int64_t change, float seconds, std::string wedge,
+                 std::string plus) {
   int64_t running = from;
   for (int step = 1; step <= kCountSteps; ++step) {
     running = SaturatingAdd(running, change / kCountSteps);

@@ -52,7 +52,8 @@ void BuildConfirmPopup(const Node& root) {
   const Handle<Label> title = DialogFrame(root, ui::kPopupDepth, "Thông Báo");
   const Handle<Label> content = ui::Text(root, "content", {0, 34}, "Bạn có chắc chắn không?", kQuestion.Wrap(540, 180));
   const auto popup = root.Add<PopupConfirmController>(content, title);
-  ui::PillButton(root, "cancel", {-130, kButtonY}, kButtonSize, "Hủy", ui::Tone::kRed, [popup] { popup->CancelBtOnClick(); });
+  ui::PillButton(root, "cancel", {-130, kButtonY}, kButtonSize, "Hủy", ui::Tone::kRed,
+                 [popup] { popup->CancelBtOnClick(); });
   ui::GoldButton(root, "ok", {130, kButtonY}, kButtonSize, "Đồng ý", [popup] { popup->OkBtOnClick(); });
 }
 

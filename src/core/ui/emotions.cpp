@@ -22,14 +22,14 @@ struct Acting {
 };
 
 constexpr Acting kActings[] = {
-    {Property::kRotation, 0, 14, 0.36F, {0.45F, 0.1F}, {0.8F, 0.35F}},    // laughing
-    {Property::kScale, 1, 0.1F, 0.5F, {0.4F, 0.3F}, {0.65F, 0.9F}},       // in love
-    {Property::kX, 0, 4, 0.12F, {0.42F, 0.42F}, {0.55F, 0.6F}},           // furious
-    {Property::kY, 0, 4, 0.3F, {0.4F, 0}, {0.62F, -0.6F}},                // weeping
-    {Property::kRotation, 0, 8, 1.1F, {0.5F, 0.25F}, {0.62F, 0.55F}},     // cool
-    {Property::kScaleY, 1.05F, 0.1F, 0.22F, {0.55F, 0.6F}, {0.6F, 0.4F}}, // terrified
-    {Property::kScaleX, 1.03F, 0.05F, 1.2F, {0.3F, 0.4F}, {0.6F, 0.85F}}, // asleep
-    {Property::kY, 4, 8, 0.42F, {0.65F, 0.8F}, {0.65F, -0.4F}},           // rich
+    {Property::kRotation, 0, 14, 0.36F, {0.45F, 0.1F}, {0.8F, 0.35F}},     // laughing
+    {Property::kScale, 1, 0.1F, 0.5F, {0.4F, 0.3F}, {0.65F, 0.9F}},        // in love
+    {Property::kX, 0, 4, 0.12F, {0.42F, 0.42F}, {0.55F, 0.6F}},            // furious
+    {Property::kY, 0, 4, 0.3F, {0.4F, 0}, {0.62F, -0.6F}},                 // weeping
+    {Property::kRotation, 0, 8, 1.1F, {0.5F, 0.25F}, {0.62F, 0.55F}},      // cool
+    {Property::kScaleY, 1.05F, 0.1F, 0.22F, {0.55F, 0.6F}, {0.6F, 0.4F}},  // terrified
+    {Property::kScaleX, 1.03F, 0.05F, 1.2F, {0.3F, 0.4F}, {0.6F, 0.85F}},  // asleep
+    {Property::kY, 4, 8, 0.42F, {0.65F, 0.8F}, {0.65F, -0.4F}},            // rich
 };
 
 std::string EmotionName(size_t index) { return fmt::format("emo_{}", index); }
@@ -37,7 +37,8 @@ std::string EmotionName(size_t index) { return fmt::format("emo_{}", index); }
 Track Sway(const Node& face, const Acting& acting) {
   Track track{face, acting.sway, {{0, acting.rest}}};
   for (int swing = 1; static_cast<float>(swing) * acting.period / 2 < kShowSeconds; ++swing) {
-    track.keys.push_back({static_cast<float>(swing) * acting.period / 2, acting.rest + (swing % 2 ? 1.0F : -1.0F) * acting.amount});
+    track.keys.push_back(
+        {static_cast<float>(swing) * acting.period / 2, acting.rest + (swing % 2 ? 1.0F : -1.0F) * acting.amount});
   }
   return track;
 }
@@ -63,7 +64,8 @@ Handle<Animator> AddAnimation(const Node& parent, size_t index, float size) {
   Clip clip{{root, Property::kScale, {{0, 0}, {0.25F, 1, Ease::kOutBack}, {2.3F, 1}, {kShowSeconds, 0, Ease::kInBack}}},
             Sway(face, acting)};
   for (const float side : {-1.0F, 1.0F}) {
-    const Node prop = ui::Image(root, "prop", {0, 0}, fmt::format("emotion/prop_{}", index), Vec2(size * 0.38F)).Owner();
+    const Node prop =
+        ui::Image(root, "prop", {0, 0}, fmt::format("emotion/prop_{}", index), Vec2(size * 0.38F)).Owner();
     const Vec2 from = acting.propFrom * Vec2{side, 1} * size;
     const Vec2 to = acting.propTo * Vec2{side, 1} * size;
     clip.push_back(Trips(prop, Property::kX, from.x, (from.x + to.x) / 2, to.x));
@@ -81,7 +83,9 @@ void FillPicker(const Node& picker, const Handle<EmotionController>& controller)
   const Node grid = ui::Board(picker, "board", {0, 0}, kPickerSize).AddChild("grid", {0, kPickerCell / 2});
   for (size_t i = 0; i < std::size(kActings); ++i) {
     const Node choice = ui::Image(grid, EmotionName(i), {0, 0}, fmt::format("emotion/face_{}", i)).Owner();
-    ui::Tappable(choice, Vec2(kPickerCell))->SetOnClick([controller](const Node& go) { controller->ChoiceEmotionOnClick(go); });
+    ui::Tappable(choice, Vec2(kPickerCell))->SetOnClick([controller](const Node& go) {
+      controller->ChoiceEmotionOnClick(go);
+    });
   }
   grid.Add<Grid>(GridLayout{.cell = Vec2(kPickerCell), .columns = kPickerColumns, .centred = true})->Reposition();
 }
@@ -131,7 +135,8 @@ Handle<EmotionController> AddEmotionWidget(const Node& parent, Vec2 at, float si
   std::vector<Handle<Animator>> animations;
   for (size_t i = 0; i < std::size(kActings); ++i) animations.push_back(AddAnimation(stage, i, size));
 
-  const Handle<Button> button = ui::RoundButton(root, "emotion_button", buttonAt, "icon/smile", {}, ui::Tone::kSlate, 48);
+  const Handle<Button> button =
+      ui::RoundButton(root, "emotion_button", buttonAt, "icon/smile", {}, ui::Tone::kSlate, 48);
   button.Owner().SetActive(false);
   const Node picker = root.AddChild("picker").SetActive(false);
   Handle<EmotionController> controller = root.Add<EmotionController>(picker, std::move(animations));

@@ -50,7 +50,7 @@ void SystemDialogController::ShowSysDialog(std::string_view message, float dTime
 void DialogInMiniGameController::OnCreate() { m_Box = ToastBox(Owner(), kMiniGameMargin); }
 
 void BuildToast(const Node& root) {
-  root.SetY(190).Add<Panel>(ui::kToastDepth);
+  root.SetY(256).Add<Panel>(ui::kToastDepth);
   BuildBox(root, ui::kBody.Sized(24).Wrap(860, 260));
 }
 

@@ -45,8 +45,13 @@ std::string FormatMoney::formatDate(int64_t unixDate, std::string_view format) {
   const std::tm local = LocalTime(unixDate);
   const int year = local.tm_year + 1900;
   const std::pair<std::string_view, int> fields[] = {
-      {"yyyy", year},       {"yyy", year},        {"MM", local.tm_mon + 1}, {"dd", local.tm_mday},
-      {"hh", (local.tm_hour + 11) % 12 + 1}, {"mm", local.tm_min}, {"ss", local.tm_sec},
+      {"yyyy", year},
+      {"yyy", year},
+      {"MM", local.tm_mon + 1},
+      {"dd", local.tm_mday},
+      {"hh", (local.tm_hour + 11) % 12 + 1},
+      {"mm", local.tm_min},
+      {"ss", local.tm_sec},
   };
   std::string text;
   while (!format.empty()) {

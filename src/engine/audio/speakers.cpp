@@ -77,7 +77,8 @@ class Mixer {
 
   void Trim() {
     size_t bytes = 0;
-    m_Clips.remove_if([&](const Clip& clip) { return (bytes += clip.chunk->alen) > kMaxDecodedBytes && !IsPlaying(clip); });
+    m_Clips.remove_if(
+        [&](const Clip& clip) { return (bytes += clip.chunk->alen) > kMaxDecodedBytes && !IsPlaying(clip); });
   }
 
   bool m_Open;

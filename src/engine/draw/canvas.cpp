@@ -28,7 +28,8 @@ SDL_Rect ToSdl(const Rect& rect) {
 void Tint(const Texture& texture, SDL_Color color) {
   SDL_SetTextureColorMod(texture.sdl.get(), color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture.sdl.get(), color.a);
-  SDL_SetTextureBlendMode(texture.sdl.get(), texture.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture.sdl.get(),
+                          texture.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ void Canvas::Draw(const Texture& texture, const Rect& rect, const Rect& part, Co
 
   Tint(texture, ToSdl(tint * m_Tint));
   const int flip = (m_Scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m_Scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(m_Renderer, texture.sdl.get(), &source, &area, -m_Angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(m_Renderer, texture.sdl.get(), &source, &area, -m_Angle, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void Canvas::DrawPie(const Texture& texture, const Rect& rect, float turns, Color tint) {

@@ -108,7 +108,8 @@ Image Shrink(const Image& image, int width, int height) {
     for (int x = 0; x < width; ++x) {
       glm::vec4 sum(0);
       ForCovered(x, ratio.x, image.width, [&](int source, float weight) { sum += row[source] * weight; });
-      if (sum.w > 0) result.At(x, y) = {ToByte(sum.x / sum.w), ToByte(sum.y / sum.w), ToByte(sum.z / sum.w), ToByte(sum.w)};
+      if (sum.w > 0)
+        result.At(x, y) = {ToByte(sum.x / sum.w), ToByte(sum.y / sum.w), ToByte(sum.z / sum.w), ToByte(sum.w)};
     }
   }
   return result;

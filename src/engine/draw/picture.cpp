@@ -48,8 +48,10 @@ bool Picture::Exists(std::string_view name) { return Baked().contains(name); }
 Picture Picture::FromBytes(std::string name, std::string bytes) {
   Picture picture;
   if (const std::optional<Image> image = DecodeImage(bytes)) {
-    picture.m_Source = std::make_shared<Source>(Source{
-        .id = UniqueId(), .name = std::move(name), .size = Vec2(image->width, image->height), .bytes = std::move(bytes)});
+    picture.m_Source = std::make_shared<Source>(Source{.id = UniqueId(),
+                                                       .name = std::move(name),
+                                                       .size = Vec2(image->width, image->height),
+                                                       .bytes = std::move(bytes)});
   }
   return picture;
 }

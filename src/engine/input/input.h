@@ -10,7 +10,21 @@ namespace zv {
 class InputField;
 class TouchArea;
 
-enum class Key { kLeft, kRight, kHome, kEnd, kBackspace, kDelete, kEnter, kTab, kEscape, kSelectAll, kCopy, kCut, kPaste };
+enum class Key {
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kBackspace,
+  kDelete,
+  kEnter,
+  kTab,
+  kEscape,
+  kSelectAll,
+  kCopy,
+  kCut,
+  kPaste
+};
 
 // Points are in world units.
 class Input {

@@ -23,7 +23,8 @@ std::vector<Vec2> RandomSwings(const Shake& shake) {
 }
 
 // Goes from no offset through each swing and back to none.
-Tween Swing(const Node& node, TweenKind kind, float seconds, std::vector<Vec2> swings, std::function<void(Vec2)> apply) {
+Tween Swing(const Node& node, TweenKind kind, float seconds, std::vector<Vec2> swings,
+            std::function<void(Vec2)> apply) {
   swings.insert(swings.begin(), Vec2{0, 0});
   swings.emplace_back(0, 0);
   const auto step = [swings = std::move(swings), apply = std::move(apply)](float t) {

@@ -117,7 +117,9 @@ void RemoveTweens(const Node& node) { Stage::Current().Tweens().Remove(node, std
 
 void RemoveTweens(const Node& node, TweenKind kind) { Stage::Current().Tweens().Remove(node, kind); }
 
-Tween TweenRunner::Start(TweenRun run) { return Tween(m_Runs.emplace_back(std::make_shared<TweenRun>(std::move(run)))); }
+Tween TweenRunner::Start(TweenRun run) {
+  return Tween(m_Runs.emplace_back(std::make_shared<TweenRun>(std::move(run))));
+}
 
 void TweenRunner::Remove(const Node& node, std::optional<TweenKind> kind) {
   for (const auto& run : m_Runs) {

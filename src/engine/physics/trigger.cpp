@@ -45,7 +45,8 @@ void TriggerWorld::FindContacts() {
     const Vec2 scale{glm::length(world.x), glm::length(world.y)};
     if (!(scale.x > 0 && scale.y > 0)) continue;
     const Vec2 radii = collider->m_Radii * scale;
-    m_Shapes.push_back({world.Apply(collider->m_Offset), std::max(radii.x, radii.y), world.x / scale.x, radii, collider});
+    m_Shapes.push_back(
+        {world.Apply(collider->m_Offset), std::max(radii.x, radii.y), world.x / scale.x, radii, collider});
   }
   // Contacts disable probes, which changes their list.
   m_Sweeping = m_Probes;

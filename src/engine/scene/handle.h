@@ -41,8 +41,8 @@ class Handle {
   Handle() = default;
   explicit Handle(T* object) : m_Tie(object ? object->m_Tie : nullptr) {}
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
-  Handle(const Handle<Derived>& other) : m_Tie(other.m_Tie) {}  // NOLINT(google-explicit-constructor)
+  requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Handle(const Handle<Derived>& other)
+      : m_Tie(other.m_Tie) {}  // NOLINT(google-explicit-constructor)
 
   explicit operator bool() const { return m_Tie && m_Tie->alive; }
 

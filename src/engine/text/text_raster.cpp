@@ -88,7 +88,8 @@ Image RasteriseText(const TextLayout& layout, const TextStyle& style, float pixe
     const std::vector<Run> runs = RenderLine(layout, line, pixelSize);
     int spare = box.x;
     for (const Run& run : runs) spare -= run.coverage.width;
-    glm::ivec2 pen{margin + Round(static_cast<float>(spare) * style.pivot.x), Round(middle + kCapHeight * pixelSize / 2)};
+    glm::ivec2 pen{margin + Round(static_cast<float>(spare) * style.pivot.x),
+                   Round(middle + kCapHeight * pixelSize / 2)};
     for (const Run& run : runs) {
       Paint(image, run, pen, style, pixelSize);
       pen.x += run.coverage.width;

@@ -32,6 +32,12 @@ struct TextStyle {
   float minSize = 13;  // what does not fit at this size is cut off with an ellipsis
   bool markup = true;
 
+  template <class Field>
+  constexpr TextStyle With(Field TextStyle::*field, Field value) const {
+    TextStyle changed = *this;
+    changed.*field = value;
+    return changed;
+  }
   constexpr TextStyle Sized(float units) const { return With(&TextStyle::size, units); }
   constexpr TextStyle Weighted(Weight value) const { return With(&TextStyle::weight, value); }
   constexpr TextStyle Colored(Color value) const { return Gradient(value, std::nullopt); }
@@ -53,14 +59,6 @@ struct TextStyle {
   constexpr TextStyle Plain() const { return With(&TextStyle::markup, false); }
 
   bool operator==(const TextStyle&) const = default;
-
- private:
-  template <class Field>
-  constexpr TextStyle With(Field TextStyle::*field, Field value) const {
-    TextStyle changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 };
 
 }  // namespace zv

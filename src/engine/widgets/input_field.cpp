@@ -156,7 +156,8 @@ void InputField::Refresh() {
 
 void InputField::OnFrame(float /*delta*/) {
   m_Blink += Stage::Current().UnscaledDelta();
-  m_Caret->SetEnabled(HasFocus() && (m_Blink > kBlinkingLasts || std::fmod(m_Blink, kBlinkSeconds) < kBlinkSeconds / 2));
+  m_Caret->SetEnabled(HasFocus() &&
+                      (m_Blink > kBlinkingLasts || std::fmod(m_Blink, kBlinkSeconds) < kBlinkSeconds / 2));
 }
 
 }  // namespace zv

@@ -38,11 +38,20 @@ std::optional<Key> ToKey(int keycode, bool control) {
     bool needsControl = false;
   };
   constexpr Binding kBindings[] = {
-      {SDLK_LEFT, Key::kLeft},           {SDLK_RIGHT, Key::kRight},    {SDLK_HOME, Key::kHome},
-      {SDLK_END, Key::kEnd},             {SDLK_DELETE, Key::kDelete},  {SDLK_RETURN, Key::kEnter},
-      {SDLK_BACKSPACE, Key::kBackspace}, {SDLK_KP_ENTER, Key::kEnter}, {SDLK_TAB, Key::kTab},
-      {SDLK_ESCAPE, Key::kEscape},       {SDLK_c, Key::kCopy, true},   {SDLK_x, Key::kCut, true},
-      {SDLK_a, Key::kSelectAll, true},   {SDLK_v, Key::kPaste, true},
+      {SDLK_LEFT, Key::kLeft},
+      {SDLK_RIGHT, Key::kRight},
+      {SDLK_HOME, Key::kHome},
+      {SDLK_END, Key::kEnd},
+      {SDLK_DELETE, Key::kDelete},
+      {SDLK_RETURN, Key::kEnter},
+      {SDLK_BACKSPACE, Key::kBackspace},
+      {SDLK_KP_ENTER, Key::kEnter},
+      {SDLK_TAB, Key::kTab},
+      {SDLK_ESCAPE, Key::kEscape},
+      {SDLK_c, Key::kCopy, true},
+      {SDLK_x, Key::kCut, true},
+      {SDLK_a, Key::kSelectAll, true},
+      {SDLK_v, Key::kPaste, true},
   };
   for (const Binding& binding : kBindings) {
     if (binding.keycode == keycode && (control || !binding.needsControl)) return binding.key;
