@@ -1,7 +1,36 @@
 #include "app/wiring/wiring.h"
+#include "core/scene/templates.h"
+#include "games/minigames/shell/menu.h"
 
 namespace zv {
+namespace {
 
-void WireMiniGames() {}
+template <class Controller>
+void WireGame(MiniGameSlots& slots, ScreenTemplate build) {
+  constexpr MiniGame kGame = Controller::kGame;
+  Templates::Instance().Add(std::string(FactsOf(kGame).panel), std::move(build));
+  slots.Open = [] { ButtonMiniGamesController::Instance().BtGameOnClick(kGame); };
+  slots.Update = [](float delta) { Controller::Instance().Update(delta); };
+  if constexpr (requires(Controller game) { game.Destroy(false); }) {
+    slots.Destroy = [] { Controller::Instance().Destroy(false); };
+  } else {
+    slots.Destroy = [] { Controller::Instance().Destroy(); };
+  }
+
+  MiniGameHooks::Hooks& hooks = MiniGameHooks::Of(kGame);
+  hooks.Init = [](const Room& room) { Controller::Instance().Init(room); };
+  if constexpr (requires { &Controller::SetDepthPanel; }) {
+    hooks.SetDepthPanel = [](int depth) { Controller::Instance().SetDepthPanel(depth); };
+  }
+}
+
+}  // namespace
+
+void WireMiniGames() {
+  Slots& slots = Slots::Instance();
+  Templates::Instance().Add("MinigamesPanel", BuildMiniGameMenu);
+  slots.miniGameMenu.Init = [] { ButtonMiniGamesController::Instance().Init(); };
+  slots.miniGameMenu.Update = [](float delta) { ButtonMiniGamesController::Instance().Update(delta); };
+}
 
 }  // namespace zv
