@@ -23,5 +23,4 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 if(ZEVARO_TESTS)
   find_package(GTest REQUIRED)
-  find_package(benchmark REQUIRED)
 endif()

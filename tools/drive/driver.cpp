@@ -22,6 +22,7 @@
 #include "platform/net/memory_client.h"
 #include "platform/pack/zip_pack_cache.h"
 #include "platform/prefs/file_preferences.h"
+#include "tools/drive/data_folder.h"
 #include "tools/drive/json_params.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/tapped_client.h"
@@ -31,28 +32,6 @@ namespace {
 
 constexpr double kMostOpeningSeconds = 20;
 constexpr int kDragSteps = 8;
-
-// The folder given, or a fresh one that is removed at the end.
-class DataFolder {
- public:
-  explicit DataFolder(const std::filesystem::path& given) : m_Path(given), m_Temporary(given.empty()) {
-    std::string pattern = std::filesystem::temp_directory_path() / "zevaro-drive-XXXXXX";
-    if (m_Temporary) m_Path = mkdtemp(pattern.data()) ? pattern : throw DriverError("cannot make a data folder");
-    std::filesystem::create_directories(m_Path);
-  }
-  DataFolder(const DataFolder&) = delete;
-  DataFolder& operator=(const DataFolder&) = delete;
-  ~DataFolder() {
-    std::error_code ignored;
-    if (m_Temporary) std::filesystem::remove_all(m_Path, ignored);
-  }
-
-  const std::filesystem::path& Path() const { return m_Path; }
-
- private:
-  std::filesystem::path m_Path;
-  bool m_Temporary;
-};
 
 Input& Finger() { return Stage::Current().GetInput(); }
 
@@ -160,7 +139,7 @@ void Driver::Open(std::string_view screen) {
     Frame();
   }
   // No reply will come to end the wait.
-  if (!m_Parts->server) ShowWaitting(false);
+  if (IsScripted()) ShowWaitting(false);
 }
 
 // A scan ends at the entry that it takes, so the reply has reached every screen only in a frame in which none took one.
@@ -305,6 +284,8 @@ std::vector<std::string> Driver::Joined() { return std::exchange(m_Parts->tap.jo
 std::vector<std::string> Driver::Sounds() { return std::exchange(m_Parts->sounds, {}); }
 
 std::vector<std::string> Driver::Rejected() { return std::exchange(m_Parts->rejected, {}); }
+
+bool Driver::IsScripted() const { return !m_Parts->server; }
 
 server::Server& Driver::LocalServer() const { return m_Parts->server.value(); }
 

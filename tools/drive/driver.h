@@ -99,6 +99,7 @@ class Driver {
   std::vector<std::string> Sounds();
   std::vector<std::string> Rejected();
 
+  bool IsScripted() const;
   server::Server& LocalServer() const;  // not when scripted
   VirtualDevice& GetDevice() const;
   Renderer& GetRenderer();
