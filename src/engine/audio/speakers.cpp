@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -25,6 +26,14 @@ constexpr size_t kMaxDecodedBytes = size_t{6} << 20;
 std::string ClipPath(std::string_view name) { return AssetPath("sound/" + std::string(name) + ".ogg"); }
 
 int ToMixer(float volume) { return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME); }
+
+// Where there is no sound card, ALSA would say so in eight lines of its own.
+void HushAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+    setHandler(+[](const char*, int, const char*, int, const char*, ...) {});
+  }
+}
 
 // The open device. It is used by one thread.
 class Mixer {
@@ -134,6 +143,7 @@ class Speakers final : public AudioOutput {
 bool ClipExists(std::string_view name) { return std::filesystem::exists(ClipPath(name)); }
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
+  HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<AudioOutput>();
   return std::make_unique<Speakers>();
 }

@@ -1,6 +1,8 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -24,9 +26,21 @@ constexpr double kLongestStep = 0.25;
   throw std::runtime_error(what);
 }
 
+// Each display system that SDL tries in vain complains on standard error.
+bool StartVideoQuietly() {
+  const int real = dup(STDERR_FILENO);
+  const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(sink, STDERR_FILENO);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  dup2(real, STDERR_FILENO);
+  close(sink);
+  close(real);
+  return started;
+}
+
 // Left to itself, SDL falls back on drivers that show nothing.
 bool HasDisplay() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!StartVideoQuietly()) return false;
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }

@@ -1,0 +1,119 @@
+#include "engine/text/font.h"
+#include "engine/text/text_raster.h"
+#include "engine/text/unicode.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/typewriter.h"
+#include "tests/engine/stage_fixture.h"
+
+namespace zv {
+namespace {
+
+using Text = OnStage;
+
+// "Việt" with its two marks as code points of their own.
+constexpr std::string_view kDecomposed = "Vie\u0323\u0302t";
+
+TEST_F(Text, OnlyRealMarkupIsStripped) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"[b][210FFFFF]An:[-][/b] chào", "An: chào"},
+      {"[00FFFDFF][nick][-]: [i]ơi[/i]", "[nick]: ơi"},
+      {"[FFFF0] [GGGGGG] [] [b", "[FFFF0] [GGGGGG] [] [b"},
+      {"[-][-][[b]]", "[]"},
+      {"a\xFF\xC3", "a\uFFFD\uFFFD"},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(StripMarkup(text), plain);
+  const auto letters = ParseMarkup(U"[FF0000]a[00FF0080]b[-]c[-]d");
+  EXPECT_EQ(letters[2].style.color, Color::Hex(0xFF0000));
+  EXPECT_FALSE(letters[3].style.color);
+}
+
+TEST_F(Text, LongTextWrapsShrinksOrIsCutButStaysInItsRoom) {
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "Nghiêng ngả ";
+  for (const std::string& text : {words, std::string(400, 'W'), std::string(100'000, '\n')}) {
+    for (const TextStyle& style : {TextStyle().Wrap(400, 200), TextStyle().Wrap(200, 30)}) {
+      const TextLayout layout(text, style);
+      EXPECT_LE(layout.size.x, style.room.x);
+      EXPECT_LE(layout.size.y, style.room.y);
+    }
+  }
+  const TextLayout shrunk("1.234.567.890", TextStyle().Fit(100));
+  EXPECT_LE(shrunk.size.x, 100);
+  EXPECT_EQ(shrunk.letters.size(), 13);
+  EXPECT_EQ(TextLayout(words, TextStyle().Fit(100)).letters.back().letter, U'…');
+}
+
+TEST_F(Text, VietnameseHasItsGlyphsAndAnythingElseStillRasterises) {
+  for (const char32_t letter : ToLetters("ăâđêôơưẰẪẶỂỄỘỢỮỹỵ…•")) EXPECT_TRUE(HasGlyph(letter));
+  const TextStyle style = TextStyle().Outlined(2);
+  const Image image = RasteriseText(TextLayout(std::string("[b]🐠\xFF漢[i]\0x", 16), style), style, 1.5F);
+  EXPECT_TRUE(std::ranges::any_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; }));
+}
+
+TEST_F(Text, TypewriterTypesWholeLetters) {
+  const auto label = root.Add<Label>();
+  const auto typewriter = root.Add<Typewriter>(10.0F);
+  int finished = 0;
+  typewriter->SetOnFinish([&] { ++finished; });
+  typewriter->Reset(kDecomposed);
+  Wait(0.35);
+  EXPECT_EQ(label->ReadableText(), "Việ");
+  Wait(1);
+  EXPECT_EQ(label->ReadableText(), "Việt");
+  EXPECT_EQ(finished, 1);
+}
+
+class Fields : public OnStage {
+ protected:
+  Handle<InputField> AddField(float y, FieldOptions options = {}) {
+    return root.AddChild("field", {0, y}).Add<InputField>(Vec2{300, 50}, TextStyle(), std::move(options));
+  }
+  static std::string Shown(const Handle<InputField>& field) { return field.Owner().GetInChildren<Label>()->Text(); }
+};
+
+TEST_F(Fields, ComposedAndTypedTextBecomesWholeLetters) {
+  const auto field = AddField(0);
+  Tap({0, 0});
+  input.Compose("vie");
+  EXPECT_EQ(Shown(field), "vie");
+  EXPECT_EQ(field->Text(), "");
+  input.Type(kDecomposed);
+  input.Type(" ca");
+  input.Type("\u0301");
+  EXPECT_EQ(field->Text(), "Việt cá");
+  input.PressKey(Key::kBackspace);
+  input.Compose("ơ");
+  Tap({0, 300});
+  EXPECT_EQ(field->Text(), "Việt cơ");
+  EXPECT_FALSE(field->HasFocus());
+}
+
+TEST_F(Fields, SelectionIsCutPastedAndLimited) {
+  const auto field = AddField(0, {.maxLetters = 9});
+  Tap({0, 0});
+  input.Type("xin chào");
+  for (int i = 0; i < 4; ++i) input.PressKey(Key::kLeft, true);
+  input.PressKey(Key::kCut);
+  Tap({-140, 0});
+  input.clipboard += "\n bạn";
+  input.PressKey(Key::kPaste);
+  EXPECT_EQ(field->Text(), "chào xin ");
+}
+
+TEST_F(Fields, TabMovesOnEnterSubmitsAndAPasswordIsNeitherShownNorCopied) {
+  AddField(100);
+  const auto password = AddField(0, {.password = true});
+  int submitted = 0;
+  password->onSubmit = [&] { ++submitted; };
+  Tap({0, 100});
+  input.PressKey(Key::kTab);
+  input.Type("mật");
+  for (const Key key : {Key::kSelectAll, Key::kCopy, Key::kEnter}) input.PressKey(key);
+  EXPECT_EQ(password->Text(), "mật");
+  EXPECT_EQ(Shown(password), "•••");
+  EXPECT_EQ(input.clipboard, "");
+  EXPECT_EQ(submitted, 1);
+}
+
+}  // namespace
+}  // namespace zv
