@@ -27,12 +27,14 @@ std::string ClipPath(std::string_view name) { return AssetPath("sound/" + std::s
 
 int ToMixer(float volume) { return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME); }
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 // Where there is no sound card, ALSA would say so in eight lines of its own.
 void HushAlsa() {
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
-    setHandler(+[](const char*, int, const char*, int, const char*, ...) {});
-  }
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+    set(IgnoreAlsaError);
 }
 
 // The open device. It is used by one thread.
