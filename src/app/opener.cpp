@@ -1,5 +1,8 @@
 #include "app/opener.h"
 
+#include <fmt/core.h>
+
+#include "account/lobby/lobby_controller.h"
 #include "account/login/login_controller.h"
 #include "core/config/config.h"
 #include "core/net/connector.h"
@@ -11,8 +14,8 @@
 namespace zv {
 namespace {
 
-// Long enough for the local server's replies to the lobby's requests to be taken.
-constexpr float kLobbySettles = 0.3F;
+// Enough for the local server's replies to the lobby's requests to be taken, which happens one a frame.
+constexpr int kSettlingFrames = 18;
 
 struct RoomScreen {
   std::string_view name;
@@ -54,19 +57,36 @@ Wait Reached(GameState state) {
   return Until([state] { return State() == state; });
 }
 
+Sequence Settle() {
+  for (int frame = 0; frame < kSettlingFrames; ++frame) co_await NextFrame();
+}
+
+bool IsServerOnThisMachine() { return Config.deployment.host == "localhost" || Config.deployment.host == "127.0.0.1"; }
+
+// Deals with what greets a player in the lobby: the request for a nick, and the day's prize wheel.
+Sequence UncoverLobby() {
+  co_await Settle();
+  const Handle<LobbyBehavior> lobby = LobbyController::Instance().lobbyBehavior;
+  if (lobby && lobby->boardInputName.Owner().Shown() && IsServerOnThisMachine()) {
+    SendMessage("lobby.change_nick", ParamObject().PutString("new_nick", fmt::format("Khách {}", Config.__USER_ID__)));
+    co_await Settle();
+  }
+  Slots::Instance().wheel.Destroy();
+}
+
 Sequence SignIn() {
   if (State() >= GameState::__LOBBY__) co_return;
   co_await Reached(GameState::__LOGIN__);
   LoginController::Instance().QuickLoginOnClick();
   co_await Reached(GameState::__LOBBY__);
-  co_await Seconds(kLobbySettles);
+  co_await UncoverLobby();
 }
 
 Sequence ReturnToLobby() {
   if (State() == GameState::__LOBBY__) co_return;
   SceneMain::Instance().GotoLobby(kFromQuiz, false);
   PanelRoot().At("RatingGamePanel").Destroy();
-  co_await Seconds(kLobbySettles);
+  co_await UncoverLobby();
 }
 
 void Enter(GameState state, const Room& room) {

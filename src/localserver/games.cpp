@@ -1,10 +1,13 @@
 #include "localserver/games.h"
 
+#include "localserver/lobby/lobby.h"
+
 namespace zv::server {
 
 // One line for each game's folder.
 void InstallGames([[maybe_unused]] Server& server) {
   // The lobby.
+  InstallLobby(server);
 
   // The quiz.
 

@@ -57,7 +57,7 @@ void SceneMain::InitSceneMain() {
   BackToLogin();
   AudioManager::Instance().Init();
   // Not under the panel root, so that going back to the login leaves it alone.
-  if (GetGameObjectByName("NotifyServerPanel")) Instantiate("NotifyServerPanel", Owner());
+  Instantiate("NotifyServerPanel", Owner());
   StartServices();
   if (device.IsOnline()) {
     StartInnerCoroutine(LoadConfigFromUrl(Config.deployment.downloadHost + std::string(kVersionFile)));

@@ -52,8 +52,7 @@ void OnJoinRoomLobbyError(const NetEvent& event) {
 
 void CountVisit(bool fromGame) {
   const int visits = Prefs().GetInt("section");
-  if (fromGame && visits % kReturnsBetweenRatings == 0 && !Prefs().Has("rating_game") &&
-      SceneMain::GetGameObjectByName("RatingGamePanel")) {
+  if (fromGame && visits % kReturnsBetweenRatings == 0 && !Prefs().Has("rating_game")) {
     CreatePanel("RatingGamePanel");
   }
   Prefs().SetInt("section", visits + 1);
