@@ -8,15 +8,19 @@
 
 #include "app/opener.h"
 #include "app/options.h"
+#include "app/trial/stand_ins.h"
 #include "core/scene/slots.h"
 #include "engine/assets.h"
 #include "engine/window/window.h"
 #include "localserver/host.h"
+#include "localserver/lobby/services.h"
 #include "platform/crash/local_crash_reporter.h"
 #include "platform/credentials/keyring_store.h"
 #include "platform/device/desktop_device.h"
 #include "platform/http/curl_client.h"
 #include "platform/net/tls_client.h"
+#include "platform/notifications/desktop_bubble.h"
+#include "platform/notifications/file_schedule.h"
 #include "platform/pack/zip_pack_cache.h"
 #include "platform/prefs/file_preferences.h"
 
@@ -35,6 +39,8 @@ Platform DesktopPlatform(const ClientOptions& options) {
   platform.crashes = MakeLocalCrashReporter(dataDir);
   platform.packs = MakeZipPackCache(*platform.http, dataDir / "packs");
   platform.audio = OpenSpeakers();
+  platform.notifications = OpenNotificationSchedule(dataDir / "notifications.json", ShowDesktopBubble);
+  if (options.localPlay) UseStandIns(platform, dataDir);
   return platform;
 }
 
@@ -43,6 +49,7 @@ void PointAt(const server::Host& host, Deployment& deployment) {
   deployment.host = server::Host::kAddress;
   deployment.port = host.Port();
   deployment.downloadHost = host.BaseUrl();
+  deployment.socialGraphUrl = host.BaseUrl() + server::kSocialPictures;
   deployment.caFile = host.CertificateFile();
 }
 

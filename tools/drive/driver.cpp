@@ -6,6 +6,7 @@
 
 #include "app/client.h"
 #include "app/opener.h"
+#include "app/trial/stand_ins.h"
 #include "core/audio/audio_manager.h"
 #include "core/net/connector.h"
 #include "core/scene/scene_main.h"
@@ -14,6 +15,7 @@
 #include "engine/assets.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
+#include "localserver/lobby/services.h"
 #include "localserver/server.h"
 #include "platform/crash/local_crash_reporter.h"
 #include "platform/credentials/memory_store.h"
@@ -66,11 +68,14 @@ Driver::Parts::Parts(const DriverOptions& options) : folder(options.dataDir) {
 
   Platform platform = MakePlatform(local.baseUrl);
   if (options.adjustPlatform) options.adjustPlatform(platform);
-  client.emplace(std::move(platform), ClientOptions{.deployment = {.host = local.host, .downloadHost = local.baseUrl},
-                                                    .seed = options.seed,
-                                                    .boot = options.boot,
-                                                    .localPlay = true,
-                                                    .dataDir = folder.Path()});
+  client.emplace(std::move(platform),
+                 ClientOptions{.deployment = {.host = local.host,
+                                              .downloadHost = local.baseUrl,
+                                              .socialGraphUrl = local.baseUrl + server::kSocialPictures},
+                               .seed = options.seed,
+                               .boot = options.boot,
+                               .localPlay = true,
+                               .dataDir = folder.Path()});
   Stage::Current().SetPixelSize(options.size);
   Listen();
 }
@@ -90,6 +95,7 @@ Platform Driver::Parts::MakePlatform(const std::string& baseUrl) {
   platform.credentials = MakeMemoryCredentialStore();
   platform.crashes = MakeLocalCrashReporter(folder.Path());
   platform.packs = MakeZipPackCache(*platform.http, folder.Path() / "packs");
+  UseStandIns(platform, folder.Path());
   return platform;
 }
 

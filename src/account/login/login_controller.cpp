@@ -1,7 +1,7 @@
 #include "account/login/login_controller.h"
 
-#include <nlohmann/json.hpp>
-
+#include "account/login/login_error_str.h"
+#include "account/store/iap_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config.h"
 #include "core/net/connector.h"
@@ -29,14 +29,22 @@ void DescribeClient(ParamObject& params) {
       .PutString("payment_gateway", Config.__PAYMENT_GATEWAY__);
 }
 
-// A refusal carries its reason as a JSON object between "<<" and ">>".
-std::string RefusalText(const std::string& errorMessage) {
-  const size_t open = errorMessage.find("<<");
-  const size_t close = errorMessage.find(">>");
-  if (close == std::string::npos || open >= close) return "";
-  const auto refusal = nlohmann::json::parse(errorMessage.substr(open + 2, close - open - 2), nullptr, false);
-  return refusal.is_object() && refusal.contains("em") && refusal["em"].is_string() ? refusal["em"].get<std::string>()
-                                                                                    : "";
+// Stores what the next start needs.
+void Remember(const std::string& password) {
+  Preferences& preferences = Prefs();
+  if (Config.__LOGIN_TYPE__ == LoginType::__LOGIN_NORMAL__) {
+    preferences.SetString("user_name", Config.__USER_NAME__);
+    Platform::Current().credentials->Store("password", password);
+  } else if (Config.__LOGIN_TYPE__ == LoginType::__LOGIN_QUICK__) {
+    preferences.SetString("user_name_quick", Config.__USER_NAME__);
+  } else if (Config.__LOGIN_TYPE__ == LoginType::__SIGN_IN_WITH_APPLE__) {
+    preferences.SetString("user_name_apple", Config.__USER_NAME__);
+  } else {
+    preferences.SetString("user_name_fb", Config.__USER_NAME__);
+    preferences.SetString("nick_name_fb", Config.__NICK_NAME__);
+    preferences.SetString("avatar_fb", Config.__AVATAR_LINK__);
+  }
+  preferences.SetInt("login_type", Config.__LOGIN_TYPE__);
 }
 
 void GiveUp() {
@@ -127,7 +135,9 @@ void LoginController::LogIn(const NetEvent& connection, const Attempt& attempt) 
   }
   Config.__LOGIN_TYPE__ = attempt.type;
   ParamObject params;
-  params.PutString("account", attempt.account).PutString("password", attempt.password);
+  params.PutString("account", attempt.account);
+  if (attempt.profileName) params.PutString("fb_name", *attempt.profileName);
+  params.PutString("password", attempt.password);
   DescribeClient(params);
   connector.OnLoginCallback = std::bind_front(attempt.onSuccess, this);
   connector.OnLoginErrorCallback = std::bind_front(attempt.onError, this);
@@ -152,19 +162,14 @@ void LoginController::OnConnectionRegisterToLogin(const NetEvent& event) {
 
 void LoginController::OnLoginSucces(const NetEvent& event) {
   Config.__USER_NAME__ = event.user;
-  if (Config.__LOGIN_TYPE__ == LoginType::__LOGIN_NORMAL__) {
-    Prefs().SetString("user_name", event.user);
-    Platform::Current().credentials->Store("password", mPassword);
-  } else if (Config.__LOGIN_TYPE__ == LoginType::__LOGIN_QUICK__) {
-    Prefs().SetString("user_name_quick", event.user);
-  }
-  Prefs().SetInt("login_type", Config.__LOGIN_TYPE__);
+  Remember(mPassword);
   SceneMain::Instance().GotoLobby(kFromSignIn, Config.__LOGIN_TYPE__ == LoginType::__LOGIN_FB__);
   ShowWaitting(false);
+  IAPManager::Instance->OnSignedIn();
 }
 
 void LoginController::OnLoginError(const NetEvent& event) {
-  ShowToast(RefusalText(event.errorMessage));
+  ShowToast(LoginErrorStr::FromRefusal(event.errorMessage).em);
   GiveUp();
 }
 

@@ -1,9 +1,12 @@
 // The login screen. Every way of signing in connects first and then sends the login request.
 #pragma once
 
+#include <optional>
+
 #include "account/login/login_view.h"
 #include "core/scene/create_instance.h"
 #include "platform/net/game_client.h"
+#include "platform/social/social_network.h"
 
 namespace zv {
 
@@ -21,6 +24,12 @@ class LoginController : public CreateInstance<LoginController> {
   void OpenRegisterPanelOnClick() const { ShowForm(true); }
   void OpenLoginPanelOnClick() const { ShowForm(false); }
 
+  // Through a provider (login_providers.cpp).
+  void LoginFBOnClick();
+  void LoginFBRemembered(const std::string& userId, const std::string& name);
+  // Once Apple has given its credential.
+  void SignInWithAppleOnClick();
+
  private:
   using EventHandler = void (LoginController::*)(const NetEvent&);
 
@@ -28,6 +37,7 @@ class LoginController : public CreateInstance<LoginController> {
   struct Attempt {
     int type = 0;
     std::string account;
+    std::optional<std::string> profileName;
     std::string loginName;
     std::string password;
     bool disconnectOnFailure = true;
@@ -39,6 +49,12 @@ class LoginController : public CreateInstance<LoginController> {
   void ConnectWith(EventHandler onConnection);
   void LogIn(const NetEvent& connection, const Attempt& attempt);
 
+  void AuthCallback(const SocialLogin& result);
+  void GetFBProfile();
+  void FBProfileCallback(SocialNetwork::GraphResult profile);
+
+  void OnConnectionToLoginFacebook(const NetEvent& event);
+  void OnConnectionToSignInWithApple(const NetEvent& event);
   void OnConnectionToLoginNormal(const NetEvent& event);
   void OnConnectionToLoginQuick(const NetEvent& event);
   void OnConnectionToLoginGuest(const NetEvent& event);

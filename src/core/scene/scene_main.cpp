@@ -67,6 +67,7 @@ void SceneMain::InitSceneMain() {
 }
 
 void SceneMain::StartServices() {
+  Instantiate("Services", Owner());
   Attempt([] { Slots::Instance().ads.Init(); });
   Attempt(StartSocialNetwork);
   Attempt([this] {

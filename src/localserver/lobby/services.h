@@ -1,0 +1,13 @@
+// The lobby's services that move money: transfers, the shop, rewards and the prize wheel.
+#pragma once
+
+namespace zv::server {
+
+class Server;
+
+// Stands in for the social network's graph address: whatever follows it is a profile picture.
+inline constexpr const char* kSocialPictures = "/social/";
+
+void InstallServices(Server& server);
+
+}  // namespace zv::server

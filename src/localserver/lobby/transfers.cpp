@@ -1,0 +1,52 @@
+#include "localserver/lobby/transfers.h"
+
+#include <fmt/core.h>
+
+#include "localserver/lobby/mailbox.h"
+#include "wire/utf8.h"
+
+namespace zv::server {
+namespace {
+
+constexpr int kGold = 0;
+constexpr int kDiamond = 1;
+constexpr int kLeastAmount = 10'000;
+constexpr size_t kLongestMessage = 200;
+
+// Returns the reason for refusing, if there is one.
+std::optional<std::string_view> Transfer(Server& server, Session& sender, const ParamObject& params) {
+  const int type = params.GetInt("type");
+  const int64_t amount = params.GetInt("money");
+  const std::string& message = params.GetString("message_content");
+  const std::optional<Account> receiver = server.Accounts().FindByName(params.GetString("user_name"));
+  if (type != kGold && type != kDiamond) return "Loại tiền không hợp lệ!";
+  if (amount < kLeastAmount) return "Số lượng chuyển tối thiểu là 10.000!";
+  if (!receiver) return "Tài khoản người nhận không tồn tại!";
+  if (receiver->id == sender.UserId()) return "Bạn không thể chuyển cho chính mình!";
+
+  const int64_t money = type == kGold ? amount : 0;
+  const int64_t diamond = amount - money;
+  Transaction transaction(server.Db());
+  if (!sender.Pay(money, diamond)) return "Số dư của bạn không đủ!";
+  if (!server.Accounts().ChangeBalance(receiver->id, money, diamond)) return "Người nhận không thể nhận thêm!";
+  PostLetter(server, receiver->id,
+             {fmt::format("Bạn nhận được {} {}", amount, type == kGold ? "Vàng" : "Kim Cương"),
+              fmt::format("{} nhắn: {}", sender.Nick(), wire::FirstCharacters(message, kLongestMessage))});
+  transaction.Commit();
+  return std::nullopt;
+}
+
+}  // namespace
+
+void InstallTransfers(Server& server) {
+  server.On("lobby.transaction_money_user", [&server](Session& player, const ParamObject& params) {
+    const std::optional<std::string_view> problem = Transfer(server, player, params);
+    player.Send("transaction_money_user", ParamObject()
+                                              .PutBool("is_success", !problem)
+                                              .PutLong("new_money", player.Money())
+                                              .PutLong("new_diamond", player.Diamond())
+                                              .PutString("reason", problem.value_or("")));
+  });
+}
+
+}  // namespace zv::server
