@@ -79,7 +79,6 @@ TEST(Ads, InterstitialIsReloadedAndTheBannerGoesWithTheSession) {
 
   AdsController::Instance().ShowBannerAdTop();
   EXPECT_TRUE(game.Sees("TrialBanner"));
-  game.Shot("/tmp/svc_banner.png");
   game.Open("login");
   EXPECT_FALSE(game.Sees("TrialBanner"));
 }

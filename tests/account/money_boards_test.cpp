@@ -123,7 +123,6 @@ TEST(Statistics, ShowsARowForEachKnownGameThatHasASlot) {
   EXPECT_EQ(board->rows.Child(1).Position(), board->slots[2]);
   EXPECT_FLOAT_EQ(board->rows.Find("bar").Scale().x, 0.4F);
   EXPECT_FALSE(board->normalLoginOnly.Active());
-  game.Shot("/tmp/svc_stat.png");
 
   board->SetInfoUserStatistic(record.PutString("user_name", "other").PutArray("statistic", {}));
   EXPECT_EQ(board->rows.ChildCount(), 0);
@@ -136,7 +135,6 @@ TEST(DatePicker, GivesADateOnceAllThreeAreChosen) {
   const auto picker = board.AddChild("date", {0, 140}).Add<ChoiceDateController>();
   TapThrough(game, {"day", "month"});
   EXPECT_FALSE(game.Sees("day_list"));
-  game.Shot("/tmp/svc_date.png");
   TapThrough(game, {"Tháng 2", "year", "2024"});
   EXPECT_EQ(picker->GetTimeSelect(), "");
   TapThrough(game, {"day", "3"});

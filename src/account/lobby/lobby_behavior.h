@@ -32,6 +32,8 @@ class LobbyBehavior : public Component {
   void SendLoaLonOnClick() const;
   // The button's name is the pack's id.
   static void ExchangeDiamond(const Node& pack);
+  static void AdsOnClick();
+  static void WheelOnClick();
   static void BtShareOnClick();
   static void BtFanpageOnClick();
   static void ChangeAvatar();

@@ -77,7 +77,7 @@ bool LobbyController::UpdateResponse(std::string_view extCmd, const ParamObject&
       {"change_pass", OnChangePass},
       {"register_phone", OnRegisterPhone},
   };
-  return lobbyBehavior && replies.Dispatch(*this, extCmd, extParams);
+  return lobbyBehavior && (replies.Dispatch(*this, extCmd, extParams) || TakeServiceReply(extCmd, extParams));
 }
 
 void LobbyController::LoadTopMIVO() const {

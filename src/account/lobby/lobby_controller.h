@@ -1,6 +1,7 @@
 // The lobby screen's life, and the replies that it takes.
 #pragma once
 
+#include "account/ads/ads_controller.h"
 #include "account/lobby/lobby_behavior.h"
 #include "core/scene/create_instance.h"
 #include "wire/param_object.h"
@@ -21,10 +22,14 @@ class LobbyController : public CreateInstance<LobbyController> {
   LobbyState GetLobbyState() const { return mLobbyState; }
   void SetLobbyState(LobbyState state) { mLobbyState = state; }
   void LoadTopMIVO() const;
+  static void OnVideoFinished(VIDEO_TYPE result);
 
   Handle<LobbyBehavior> lobbyBehavior;
 
  private:
+  // Those of the money boards, the store and the ads (lobby_services.cpp).
+  bool TakeServiceReply(std::string_view extCmd, const ParamObject& extParams);
+
   void OnUserInfo(const ParamObject& params) const;
   void OnTopMIVO(const ParamObject& params) const;
   void OnUpdateMoney() const { lobbyBehavior->UpdateMoney(); }

@@ -1,10 +1,16 @@
 #include "account/lobby/lobby_template.h"
 
+#include "account/ads/lock_ads_controller.h"
 #include "account/lobby/rule_game_controller.h"
 #include "account/lobby/setting_controller.h"
 #include "account/lobby/top_list.h"
 #include "account/mail/email_controller.h"
 #include "account/mail/email_not_read_controller.h"
+#include "account/money/board_doi_card_controller.h"
+#include "account/money/chuyen_khoan_controller.h"
+#include "account/money/recharge_card_controller.h"
+#include "account/money/user_statistic_controller.h"
+#include "account/store/iap_board_controller.h"
 #include "core/ui/pieces.h"
 #include "engine/widgets/screen_fit.h"
 
@@ -19,7 +25,7 @@ constexpr float kGamesWidth = 876;
 // What the buttons that open a board do.
 struct Openers {
   ui::Action nick, diamonds, broadcast, rules, mail, settings;
-  ui::Action store, recharge, transfer, giftCards, ads;
+  ui::Action store, recharge, transfer, giftCards;
 };
 
 struct LargeTile {
@@ -74,13 +80,12 @@ void AddTopBar(const Node& root, LobbyBehavior& lobby, const Openers& open) {
   lobby.userIdLb = ui::Text(profile, "my_id", {-98, -16}, "", ui::kSmall.Pivoted(kLeft).Fit(210));
   ui::Tappable(profile, {200, 68}, open.nick);
 
-  lobby.moneyLabel = ui::Purse(bar, "gold", {-90, 0}, ui::Currency::kGold, [store = open.store] {
-    if (store) store();
-  });
+  lobby.moneyLabel = ui::Purse(bar, "gold", {-90, 0}, ui::Currency::kGold, open.store);
   lobby.diamonLabel = ui::Purse(bar, "diamonds", {150, 0}, ui::Currency::kDiamond, open.diamonds);
   lobby.moneyLabel.Owner().Parent().Find("add").SetName("open_store");
   lobby.diamonLabel.Owner().Parent().Find("add").SetName("open_diamonds");
 
+  ui::RoundButton(bar, "open_wheel", {358, 0}, "wheel/icon", LobbyBehavior::WheelOnClick);
   ui::RoundButton(bar, "fanpage", {434, 0}, "lobby/fanpage", LobbyBehavior::BtFanpageOnClick);
   AddMailBadge(ui::RoundButton(bar, "open_mail", {510, 0}, "icon/mail", open.mail).Owner(), {24, 22});
   ui::RoundButton(bar, "open_settings", {586, 0}, "icon/settings", open.settings);
@@ -104,7 +109,7 @@ void AddBottomBar(const Node& root, const Openers& open) {
   addEntry("open_gift_cards", "lobby/gift_card", "Đổi thẻ", 150, open.giftCards);
   addEntry("open_rules", "icon/book", "Luật chơi", 168, open.rules);
   addEntry("share", "lobby/share", "Chia sẻ", 152, LobbyBehavior::BtShareOnClick);
-  addEntry("ads", "lobby/video", "+1500", 150, open.ads);
+  addEntry("ads", "lobby/video", "+1500", 150, LobbyBehavior::AdsOnClick).Child(0).Add<LockAdsController>();
   ui::GoldButton(bar, "open_recharge", {494, 0}, {236, 64}, "NẠP VÀNG", open.recharge);
 }
 
@@ -137,6 +142,21 @@ void AddTiles(const Node& root, LobbyBehavior& lobby) {
   shelf.Add<ScrollView>(Vec2{kGamesWidth, 146}, row, Axis::kHorizontal)->SetPadding(0);
 }
 
+void AddMoneyBoards(const Node& root, Openers& open) {
+  open.store = [store = AddStoreBoard(root)] { store->OpenBoard(); };
+  open.recharge = [recharge = AddRechargeBoard(root)] { recharge->OpenBoard(); };
+  open.transfer = [transfer = AddTransferBoard(root)] {
+    transfer->OpenBoard();
+    ButtonOpenClose::OpenBoard(transfer.Owner());
+  };
+  open.giftCards = [cards = AddGiftCardBoard(root)] {
+    cards->ShowFirst();
+    ButtonOpenClose::OpenBoard(cards.Owner());
+  };
+  // No button leads to it yet.
+  AddStatisticsBoard(root);
+}
+
 Openers AddBoards(const Node& root, LobbyBehavior& lobby) {
   Openers open;
   const Handle<SettingController> settings = AddSettingBoard(root);
@@ -156,6 +176,7 @@ Openers AddBoards(const Node& root, LobbyBehavior& lobby) {
     ButtonOpenClose::OpenBoard(mail.Owner());
     mail->ShowFirst();
   };
+  AddMoneyBoards(root, open);
   return open;
 }
 

@@ -3,6 +3,7 @@
 #include "localserver/lobby/lists.h"
 #include "localserver/lobby/mailbox.h"
 #include "localserver/lobby/profiles.h"
+#include "localserver/lobby/services.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -11,6 +12,7 @@ void InstallLobby(Server& server) {
   InstallMail(server);
   InstallLists(server);
   server.Add<Profiles>();
+  InstallServices(server);
 }
 
 }  // namespace zv::server
