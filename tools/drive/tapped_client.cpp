@@ -1,5 +1,7 @@
 #include "tools/drive/tapped_client.h"
 
+#include "tools/drive/reply_log.h"
+
 namespace zv {
 namespace {
 
@@ -32,6 +34,9 @@ class TappedClient final : public GameClient {
     if (std::exchange(m_Tap.drop, false)) m_Inner->Disconnect();
     std::vector<NetEvent> events = m_Inner->TakeEvents();
     for (NetEvent& event : std::exchange(m_Tap.injected, {})) events.push_back(std::move(event));
+    for (const NetEvent& event : events) {
+      if (event.type == Type::kExtensionResponse) LogReply(event.cmd, event.params);
+    }
     return events;
   }
 

@@ -1,0 +1,110 @@
+// What must hold on every screen, whatever its game.
+
+#include <gmock/gmock.h>
+
+#include "app/opener.h"
+#include "core/config/config.h"
+#include "core/scene/scene_object_manager.h"
+#include "core/scene/templates.h"
+#include "engine/draw/renderer.h"
+#include "engine/text/font.h"
+#include "engine/widgets/label.h"
+#include "localserver/server.h"
+#include "tools/drive/monkey.h"
+
+namespace zv {
+namespace {
+
+constexpr int kLobby = 2;
+
+// Makes every hidden board and row show, so that drawing decodes its pictures too.
+void RevealAndCheckGlyphs(const Node& node) {
+  node.SetActive(true).SetAlpha(1);
+  for (const auto& component : node.Components()) {
+    const auto* label = dynamic_cast<const Label*>(component.get());
+    if (!label) continue;
+    for (const StyledLetter& styled : label->Layout().letters) {
+      EXPECT_TRUE(styled.letter == U'\n' || HasGlyph(styled.letter)) << label->Text();
+    }
+  }
+  for (const Node& child : node.Children()) RevealAndCheckGlyphs(child);
+}
+
+// A picture that was not baked throws when it is named.
+TEST(Templates, EveryOneHasItsPicturesAndGlyphs) {
+  Driver game = Driver::Scripted("login", {.size = {320, 180}});
+  for (const Templates::Entry& entry : Templates::Instance().All()) {
+    // There can be only one of each, and the running client's is looked at below.
+    if (entry.name == "SceneMain" || entry.name == "NotifyServerPanel") continue;
+    SCOPED_TRACE(entry.name);
+    const Node panel = Instantiate(entry.name, PanelRoot());
+    RevealAndCheckGlyphs(panel);
+    EXPECT_TRUE(DrawnBounds(panel));
+    game.Capture();
+    panel.Destroy();
+  }
+  RevealAndCheckGlyphs(Stage::Current().Root());
+}
+
+class EveryScreen : public testing::TestWithParam<std::string> {};
+
+void PlayAtRandom(Driver& game, Random& random, int actions) {
+  const int state = game.State();
+  for (int i = 0; i < actions && game.State() == state; ++i) {
+    ActAtRandom(game, random);
+    game.Wait(random.Float(0, 2), 20);
+  }
+}
+
+TEST_P(EveryScreen, DroppedConnectionLeadsBackToALobbyWithTheServersBalance) {
+  Random random(1);
+  Driver game = Driver::Local("lobby");
+  for (const int actions : {0, 3, 10, 25, 40}) {
+    game.Open(GetParam());
+    PlayAtRandom(game, random, actions);
+    game.Drop();
+    game.Wait(random.Float(0, 5), 20);
+    game.Tap("reconnect");
+    game.WaitFor("Login", 1);
+    game.Tap("quick_login");
+    game.Wait(1);
+
+    ASSERT_EQ(game.State(), kLobby);
+    EXPECT_FALSE(game.Mask());
+    EXPECT_EQ(Config.__MONEY__, game.LocalServer().Accounts().FindByName(Config.__USER_NAME__)->money);
+    EXPECT_THAT(game.Rejected(), testing::IsEmpty());
+  }
+}
+
+// Lets what is fading, flying or cached run out.
+std::pair<Stage::Census, int> Settle(Driver& game) {
+  game.Wait(40, 10);
+  game.GetRenderer().Invalidate();
+  game.GetRenderer().DrawIfChanged();
+  return {Stage::Current().Count(), game.GetRenderer().Textures().Count()};
+}
+
+TEST(Endurance, TwoHoursRoundAllScreensLeaveNothingBehind) {
+  constexpr double kTwoHours = 7200;
+  Random random(1);
+  Driver game = Driver::Local("lobby", {.size = {320, 180}});
+  std::optional<std::pair<Stage::Census, int>> level;
+  while (Stage::Current().Time() < kTwoHours) {
+    for (const std::string& screen : ScreenNames()) {
+      SCOPED_TRACE(screen);
+      game.Open(screen);
+      PlayAtRandom(game, random, 30);
+      game.Capture();
+      game.Open("puzzle");
+      game.Open("lobby");
+      const auto now = Settle(game);
+      if (!level) level = now;
+      ASSERT_EQ(now, *level);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(ScreenNames()), [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace zv
