@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <random>
 
 #include "app/opener.h"
@@ -11,6 +12,7 @@
 #include "app/trial/stand_ins.h"
 #include "core/scene/slots.h"
 #include "engine/assets.h"
+#include "engine/draw/preload.h"
 #include "engine/window/window.h"
 #include "localserver/host.h"
 #include "localserver/lobby/services.h"
@@ -44,6 +46,12 @@ Platform DesktopPlatform(const ClientOptions& options) {
   return platform;
 }
 
+std::unique_ptr<server::Host> StartLocalServer(const ClientOptions& options) {
+  if (!options.localPlay) return nullptr;
+  return std::make_unique<server::Host>(
+      server::HostOptions{.dataDir = options.dataDir + "/server", .assetsDir = AssetsDir()});
+}
+
 // Local play trusts the local server's certificate and no other.
 void PointAt(const server::Host& host, Deployment& deployment) {
   deployment.host = server::Host::kAddress;
@@ -61,10 +69,12 @@ void TrustOwnServer(Deployment& deployment) {
 }
 
 void Play(Options options) {
+  // Opening the window takes the longest, so the rest is done beside it.
+  for (const char* picture : {"ui/backdrop", "ui/logo"}) PreloadPicture(picture);
+  auto starting = std::async(std::launch::async, StartLocalServer, options.client);
   Window window("Zevaro", options.size);
-  std::optional<server::Host> localServer;
-  if (options.client.localPlay) {
-    localServer.emplace(server::HostOptions{.dataDir = options.client.dataDir + "/server", .assetsDir = AssetsDir()});
+  const std::unique_ptr<server::Host> localServer = starting.get();
+  if (localServer) {
     PointAt(*localServer, options.client.deployment);
   } else {
     TrustOwnServer(options.client.deployment);

@@ -75,12 +75,14 @@ class Session {
     ParamObject params = sample.params;
     for (int changes = m_Random.Int(-1, 4); changes > 0; --changes) Mutate(params, m_Random);
     if (m_Verbose) {
-      fmt::print("{} {:.2000}\n", sample.name, ParamsToJson(params).dump(-1, ' ', false, Json::error_handler_t::replace));
+      fmt::print("{} {:.2000}\n", sample.name,
+                 ParamsToJson(params).dump(-1, ' ', false, Json::error_handler_t::replace));
     }
     m_Game.Reply(sample.name, std::move(params));
     // What this screen does not take is not worth sending again.
     if (std::ranges::count(m_Game.Queue(), sample.name) > 0 && m_Samples.size() > 1) {
-      std::erase_if(m_Samples, [&](const Sample* other) { return other->name == sample.name && other != m_Samples[0]; });
+      std::erase_if(m_Samples,
+                    [&](const Sample* other) { return other->name == sample.name && other != m_Samples[0]; });
     }
   }
 

@@ -20,7 +20,8 @@ Vec2 Inside(const Rect& rect, Random& random) {
 std::string ActAtRandom(Driver& game, Random& random) {
   std::vector<Placed> areas;
   LayOut(Stage::Current().Root(), areas);
-  std::erase_if(areas, [](const Placed& item) { return !dynamic_cast<TouchArea*>(item.widget) || item.VisibleBounds().Empty(); });
+  std::erase_if(
+      areas, [](const Placed& item) { return !dynamic_cast<TouchArea*>(item.widget) || item.VisibleBounds().Empty(); });
 
   for (int tries = 0; tries < kMostTries && !areas.empty(); ++tries) {
     // The topmost are the likeliest to be uncovered.

@@ -1,11 +1,15 @@
 #include "engine/draw/picture.h"
 
+#include <SDL_image.h>
+
 #include <fstream>
+#include <future>
 #include <map>
 #include <stdexcept>
 
 #include "engine/assets.h"
 #include "engine/draw/image.h"
+#include "engine/draw/preload.h"
 
 namespace zv {
 namespace {
@@ -30,7 +34,19 @@ const Catalogue& Baked() {
   return catalogue;
 }
 
+std::string FileOf(std::string_view name) { return AssetPath("art/" + std::string(name) + ".png"); }
+
+std::map<std::string, std::future<Image>>& Preloaded() {
+  static std::map<std::string, std::future<Image>> images;
+  return images;
+}
+
 }  // namespace
+
+void PreloadPicture(std::string_view name) {
+  IMG_Init(IMG_INIT_PNG);  // It counts its users, and not safely across threads.
+  Preloaded()[std::string(name)] = std::async(std::launch::async, LoadImage, FileOf(name));
+}
 
 uint64_t UniqueId() {
   static uint64_t last = 0;
@@ -64,7 +80,9 @@ const std::string& Picture::Name() const {
 Vec2 Picture::Size() const { return m_Source ? m_Source->size : Vec2{0, 0}; }
 
 Image Picture::Source::Decode() const {
-  return bytes.empty() ? LoadImage(AssetPath("art/" + name + ".png")) : DecodeImage(bytes).value();
+  if (!bytes.empty()) return DecodeImage(bytes).value();
+  auto preloaded = Preloaded().extract(name);
+  return preloaded ? preloaded.mapped().get() : LoadImage(FileOf(name));
 }
 
 }  // namespace zv

@@ -28,7 +28,7 @@ constexpr double kLongestStep = 0.25;
 
 // Each display system that SDL tries in vain complains on standard error.
 bool StartVideoQuietly() {
-  const int real = dup(STDERR_FILENO);
+  const int real = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   dup2(sink, STDERR_FILENO);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
