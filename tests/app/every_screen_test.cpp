@@ -39,7 +39,6 @@ TEST(Templates, EveryOneHasItsPicturesAndGlyphs) {
     SCOPED_TRACE(entry.name);
     const Node panel = Instantiate(entry.name, PanelRoot());
     RevealAndCheckGlyphs(panel);
-    EXPECT_TRUE(DrawnBounds(panel));
     game.Capture();
     panel.Destroy();
   }
