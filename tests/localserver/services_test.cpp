@@ -8,7 +8,7 @@ namespace {
 TEST(Services, BadTransferIsRefusedAndChangesNothing) {
   Server server;
   FakePlayer lan(server, "lananh");
-  const FakePlayer mai(server, "maihoa");
+  FakePlayer mai(server, "maihoa");
   const auto transfer = [&lan](const char* receiver, int type, int amount) {
     lan.SendToZone("lobby.transaction_money_user", ParamObject()
                                                        .PutString("user_name", receiver)
@@ -28,6 +28,7 @@ TEST(Services, BadTransferIsRefusedAndChangesNothing) {
   EXPECT_TRUE(transfer("maihoa", 0, kStartMoney));
   EXPECT_EQ(lan.Money(), 0);
   EXPECT_EQ(mai.Money(), 2 * kStartMoney);
+  EXPECT_EQ(mai.Take("get_gift_code").GetLong("money"), mai.Money());
   EXPECT_EQ(lan.Diamond(), kStartDiamond);
   EXPECT_EQ(mai.Diamond(), kStartDiamond);
 }

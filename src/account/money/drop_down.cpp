@@ -10,6 +10,13 @@ constexpr float kRowHeight = 52;
 constexpr float kMargin = 8;
 constexpr float kTextInset = 18;
 
+// A list left open would still be open the next time that its board is.
+class HiddenWithBoard : public Component {
+  void OnLateFrame() override {
+    if (!Owner().Shown()) Owner().SetActive(false);
+  }
+};
+
 }  // namespace
 
 DropDown::DropDown(const Node& parent, std::string_view name, Vec2 at, float width, int rowsShown) {
@@ -25,6 +32,7 @@ DropDown::DropDown(const Node& parent, std::string_view name, Vec2 at, float wid
   list.SetActive(false).Add<Panel>(ui::kBoardDepth + 1);
   ui::Decal(list, "shop/menu", listSize);
   list.Add<TouchArea>(listSize);
+  list.Add<HiddenWithBoard>();
   const ui::List rows = ui::ScrollList(list, "rows", {0, 0}, window, {window.x, kRowHeight}, "");
   rows.scroll->SetPadding(0);
   grid = rows.grid;

@@ -116,7 +116,7 @@ void RechargeCardController::FillProducts() const {
     const ProductCard& card = listItemIAP[i];
     const int bonus = i < Config.__IAP_BONUS__.size() ? Config.__IAP_BONUS__[i] : 0;
     card.amount->SetText(Dotted(Config.__IAP_MONEY__[i]));
-    card.listPrice->SetText(FormatMoney::formatAddChar(Config.__IAP_AMOUND__[i], ",") + "đ");
+    card.listPrice->SetText(FormatMoney::formatAddChar(Config.__IAP_AMOUND__[i], ",") + "đ").Owner().SetActive(true);
     card.bonus->SetText(fmt::format("+{}%", bonus)).Owner().SetActive(bonus > 0);
   }
 }

@@ -8,7 +8,7 @@ namespace zv {
 struct ProductCard {
   Node node;
   Handle<Label> amount;
-  Handle<Label> listPrice;  // the server's
+  Handle<Label> listPrice;  // the server's; hidden at first
   Handle<Label> bonus;      // hidden at first
   Handle<Label> storePrice;
 };

@@ -27,7 +27,8 @@ class StageDisplay final : public TrialDisplay {
     ui::Scrim(root);
     ui::Frame(root, kSheetSize, "Thử nghiệm");
     ui::Decal(root, "ui/well", {652, 196}, {0, 42});
-    ui::Decal(root, ui::Toned("round", ui::Tone::kViolet), {136, 136}, {-232, 42});
+    ui::Decal(root, "ui/disc", {132, 132}, {-232, 42})->SetColor(ui::kCream);
+    ui::Decal(root, "ui/ring", {136, 136}, {-232, 42});
     ui::Decal(root, sheet.picture, {80, 80}, {-232, 42});
     ui::Text(root, "title", {-138, 92}, sheet.title, ui::kDisplay.Sized(30).Pivoted(kLeft).Fit(440));
     ui::Text(root, "text", {-138, 58}, sheet.text, ui::kBody.Plain().Pivoted(kTopLeft).Wrap(440, 100));

@@ -13,6 +13,16 @@ constexpr int kDiamond = 1;
 constexpr int kLeastAmount = 10'000;
 constexpr size_t kLongestMessage = 200;
 
+// The client has no reply of its own for money that arrives; it takes it as a gift.
+void Announce(Session& receiver, std::string_view message) {
+  receiver.Send("get_gift_code", ParamObject()
+                                     .PutBool("success", true)
+                                     .PutLong("money", receiver.Money())
+                                     .PutLong("diamond", receiver.Diamond())
+                                     .PutString("message", message));
+  receiver.Send("update_money_now");
+}
+
 // Returns the reason for refusing, if there is one.
 std::optional<std::string_view> Transfer(Server& server, Session& sender, const ParamObject& params) {
   const int type = params.GetInt("type");
@@ -29,10 +39,11 @@ std::optional<std::string_view> Transfer(Server& server, Session& sender, const 
   Transaction transaction(server.Db());
   if (!sender.Pay(money, diamond)) return "Số dư của bạn không đủ!";
   if (!server.Accounts().ChangeBalance(receiver->id, money, diamond)) return "Người nhận không thể nhận thêm!";
+  const std::string title = fmt::format("Bạn nhận được {} {}", amount, type == kGold ? "Vàng" : "Kim Cương");
   PostLetter(server, receiver->id,
-             {fmt::format("Bạn nhận được {} {}", amount, type == kGold ? "Vàng" : "Kim Cương"),
-              fmt::format("{} nhắn: {}", sender.Nick(), wire::FirstCharacters(message, kLongestMessage))});
+             {title, fmt::format("{} nhắn: {}", sender.Nick(), wire::FirstCharacters(message, kLongestMessage))});
   transaction.Commit();
+  if (Session* present = server.FindSession(receiver->id)) Announce(*present, title);
   return std::nullopt;
 }
 

@@ -6,13 +6,14 @@
 #include <thread>
 
 #include "engine/assets.h"
+#include "platform/credentials/keyring.h"
 
 namespace zv {
 
 // libnotify waits for the desktop's answer, so it gets a thread; and it is not thread-safe, so only one.
 void ShowDesktopBubble(const Notification& notification) {
   static std::atomic_flag busy;
-  if (busy.test_and_set()) return;
+  if (!HasSessionBus() || busy.test_and_set()) return;
   const std::string icon = AssetPath("art/notify/" + notification.largeIcon + ".png");
   std::thread([notification, icon] {
     if (notify_is_initted() || notify_init("Zevaro")) {
