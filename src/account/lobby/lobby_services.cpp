@@ -102,11 +102,10 @@ void LobbyBehavior::AdsOnClick() {
   if (Config.__WAIT_TIME_ADS__ < 0) SendMessage("lobby.request_ads");
 }
 
-// The wheel's opening ends the wait.
+// No wait mask: a server that has no wheel need not answer.
 void LobbyBehavior::WheelOnClick() {
   PlayClick();
   SendMessage("lobby.get_wheel_spin_info");
-  ShowWaitting(true);
 }
 
 }  // namespace zv

@@ -42,7 +42,7 @@ class TrialStore final : public InAppStore {
 
   void InitiatePurchase(const StoreProduct& product) override {
     m_Display->Ask(
-        {"shop/cart", "Thanh toán " + product.localizedPrice, "Mua một gói Vàng. Bạn không bị trừ tiền thật.", "Mua"},
+        {"shop/cart", "Thanh toán " + product.localizedPrice, "Mua một gói Vàng.\nBạn không bị trừ tiền thật.", "Mua"},
         [this, product](TrialOutcome outcome) {
           if (outcome == TrialOutcome::kConfirmed) return Sell(product);
           const bool cancelled = outcome == TrialOutcome::kCancelled;
