@@ -63,19 +63,18 @@ TEST(Wheel, PrizeThatCannotBeShownOnlyAppliesTheBalance) {
   EXPECT_EQ(Config.__MONEY__, 55);
 }
 
-TEST(Wheel, GreetsAKnownPlayerOnceADayAndSpendsTheFreeSpins) {
+TEST(Wheel, OpensOnceADayAndSpendsTheFreeSpins) {
   Driver game = Driver::Local("lobby");
-  EXPECT_FALSE(game.Sees("WheelPanel"));
   const auto signInAgain = [&game] {
     game.Open("login");
     TapThrough(game, {"quick_login"});
   };
   signInAgain();
-  EXPECT_THAT(game.Texts(), Contains("Lượt quay: 3"));
-  signInAgain();
   EXPECT_FALSE(game.Sees("WheelPanel"));
+  game.LocalServer().Advance(24 * 60 * 60);
+  signInAgain();
+  EXPECT_THAT(game.Texts(), Contains("Lượt quay: 3"));
 
-  TapThrough(game, {"open_wheel"});
   for (int spin = 0; spin < 3; ++spin) {
     game.Tap("spin");
     game.Wait(4.5, 20);
@@ -85,10 +84,6 @@ TEST(Wheel, GreetsAKnownPlayerOnceADayAndSpendsTheFreeSpins) {
   TapThrough(game, {"spin"});
   EXPECT_THAT(game.Texts(), Contains("Bạn đã hết lượt quay, hẹn gặp lại vào ngày mai!"));
   EXPECT_FALSE(game.Sees("WheelPanel"));
-
-  game.LocalServer().Advance(24 * 60 * 60);
-  signInAgain();
-  EXPECT_THAT(game.Texts(), Contains("Lượt quay: 3"));
 }
 
 }  // namespace

@@ -51,15 +51,7 @@ def prize():
     return centred("prize", 250, f'{rays}<g transform="translate(-200,-56)">{plaque}</g>{stars}', density=1.5)
 
 
-def icon():
-    spokes = "".join(f'<path transform="rotate({45 * k})" d="M0 0-8-19.4A21 21 0 0 1 8-19.4Z" fill="{COLORS[k % len(COLORS)][0]}"/>'
-                     for k in range(SECTORS))
-    return centred("icon", 24, spokes + '<circle r="21.5" fill="none" stroke="url(#gold)" stroke-width="4"/>'
-                   f'<circle r="5" fill="url(#gold)"/><path d="M-5-24H5L0-12Z" fill="{CREAM}"/>')
-
-
 def pictures():
-    yield icon()
     yield disc()
     yield rim()
     yield prize()

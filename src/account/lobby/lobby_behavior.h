@@ -33,7 +33,6 @@ class LobbyBehavior : public Component {
   // The button's name is the pack's id.
   static void ExchangeDiamond(const Node& pack);
   static void AdsOnClick();
-  static void WheelOnClick();
   static void BtShareOnClick();
   static void BtFanpageOnClick();
   static void ChangeAvatar();

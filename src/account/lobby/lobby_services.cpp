@@ -102,10 +102,4 @@ void LobbyBehavior::AdsOnClick() {
   if (Config.__WAIT_TIME_ADS__ < 0) SendMessage("lobby.request_ads");
 }
 
-// No wait mask: a server that has no wheel need not answer.
-void LobbyBehavior::WheelOnClick() {
-  PlayClick();
-  SendMessage("lobby.get_wheel_spin_info");
-}
-
 }  // namespace zv

@@ -85,7 +85,6 @@ void AddTopBar(const Node& root, LobbyBehavior& lobby, const Openers& open) {
   lobby.moneyLabel.Owner().Parent().Find("add").SetName("open_store");
   lobby.diamonLabel.Owner().Parent().Find("add").SetName("open_diamonds");
 
-  ui::RoundButton(bar, "open_wheel", {358, 0}, "wheel/icon", LobbyBehavior::WheelOnClick);
   ui::RoundButton(bar, "fanpage", {434, 0}, "lobby/fanpage", LobbyBehavior::BtFanpageOnClick);
   AddMailBadge(ui::RoundButton(bar, "open_mail", {510, 0}, "icon/mail", open.mail).Owner(), {24, 22});
   ui::RoundButton(bar, "open_settings", {586, 0}, "icon/settings", open.settings);

@@ -11,8 +11,7 @@ namespace zv::server {
 void InstallLobby(Server& server) {
   InstallMail(server);
   InstallLists(server);
-  server.Add<Profiles>();
-  InstallServices(server);
+  InstallServices(server, server.Add<Profiles>());
 }
 
 }  // namespace zv::server

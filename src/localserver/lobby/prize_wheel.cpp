@@ -16,13 +16,12 @@ constexpr std::array kPrizes{1'000, 20'000, 2'000, 50'000, 5'000, 10'000, 3'000,
 
 PrizeWheel::PrizeWheel(Server& server) : m_Server(server) {
   server.OnLogin([this](Session& player) { m_JustSignedIn.insert(player.UserId()); });
-  server.On("lobby.get_wheel_spin_info", [this](Session& player, const ParamObject& /*params*/) { Open(player); });
   server.On("lobby.spine_wheel_play", [this](Session& player, const ParamObject& /*params*/) { Spin(player); });
 }
 
 void PrizeWheel::Greet(Session& player) {
   const int id = player.UserId();
-  if (m_JustSignedIn.erase(id) == 0 || player.Profile().nick.empty()) return;
+  if (player.Profile().nick.empty() || m_JustSignedIn.erase(id) == 0) return;
   if (kSpins.Left(m_Server, id) > 0 && kGreetings.Use(m_Server, id)) Open(player);
 }
 

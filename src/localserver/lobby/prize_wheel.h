@@ -11,7 +11,7 @@ class PrizeWheel {
  public:
   explicit PrizeWheel(Server& server);
 
-  // Opens the wheel once a day, for a player who has just signed in and is not being asked for a nick.
+  // Opens the wheel once a day, for a player who has just signed in, or has just chosen a first nick.
   void Greet(Session& player);
 
  private:

@@ -87,6 +87,7 @@ void Profiles::OnChangeNick(Session& player, const ParamObject& params) {
   Problem problem = NickProblem(nick);
   if (!problem && !m_Server.Accounts().SetNick(player.UserId(), nick)) problem = "Tên nick này đã có người sử dụng!";
   player.Send("change_nick", Outcome(!problem, problem.value_or("")).PutString("new_nick", player.Nick()));
+  if (!problem) onNickChosen(player);
 }
 
 void Profiles::OnChangePassword(Session& player, const ParamObject& params) {

@@ -14,6 +14,8 @@ class Profiles {
  public:
   explicit Profiles(Server& server);
 
+  Server::Listener onNickChosen;
+
  private:
   void OnUserInfo(Session& player, const ParamObject& params);
   void OnChangeNick(Session& player, const ParamObject& params);
