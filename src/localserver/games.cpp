@@ -1,6 +1,7 @@
 #include "localserver/games.h"
 
 #include "localserver/lobby/lobby.h"
+#include "localserver/tables/shedding_games.h"
 
 namespace zv::server {
 
@@ -14,6 +15,7 @@ void InstallGames([[maybe_unused]] Server& server) {
   // The picture puzzle.
 
   // The shedding tables.
+  InstallSheddingTables(server);
 
   // The betting tables.
 
