@@ -1,4 +1,4 @@
-"""The 52 faces by card id (suit × 13 + rank) and the back at 52. A strip 40 wide at the left tells any card."""
+"""The 52 faces by card id (suit × 13 + rank) and the back at 52. A strip at the left or the top tells any card."""
 
 from kit import CREAM, Art, box, drum, emoji, text
 
@@ -21,8 +21,8 @@ def face(rank, shape, color):
 
     narrow = 'letter-spacing="-3" transform="translate(4,0) scale(0.82,1)"' if rank == "10" else ""
     body = box(WIDTH, HEIGHT, 12, "url(#card)", "#00000050", 1, more=LIFTED)
-    body += text(rank, 24, 26, 40, color, more=narrow) + pip(24, 62, 1.45) + pip(70, 113, 3.2)
-    return body + (emoji(COURT[rank], 78, 40, 40) if rank in COURT else "")
+    body += text(rank, 24, 26, 40, color, more=narrow) + pip(24, 62, 1.45) + pip(92, 24, 1.15) + pip(70, 113, 3.2)
+    return body + (emoji(COURT[rank], 90, 60, 32) if rank in COURT else "")
 
 
 def pictures():

@@ -53,6 +53,7 @@ void BuildStatisticsBoard(const Node& boards, StatisticsBoardView& view) {
   ui::Caption(games, "Hòa", ui::kSmall, {kDrawsX, 0});
   ui::Caption(games, "Thua", ui::kSmall, {kLossesX, 0});
   view.rows = games.AddChild("rows");
+  view.noRows = ui::Caption(games, "Chưa chơi ván nào", ui::kBody.Colored(ui::kMuted), {0, -170});
   view.rowPlaces = games.AddChild("places");
   for (int i = 0; i < kStatisticPlaces; ++i) view.rowPlaces.AddChild("place", Vec2(0, -46 - 56 * i));
   ReservePosition(games, "row_template");
@@ -122,6 +123,7 @@ void FillStatisticsBoard(const StatisticsBoardView& view, const UserStatistic& u
     const Picture icon = FishingGameScriptable::GetIcon(user.games[i].gameId);
     if (icon) AddStatisticRow(view.rows, icon, user.games[i]).SetPosition(view.rowPlaces.Child(i).Position());
   }
+  view.noRows->SetEnabled(view.rows.ChildCount() == 0);
 }
 
 Handle<Button> AddInviteRow(const Node& grid, const InviteRow& invite) {

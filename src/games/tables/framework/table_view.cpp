@@ -15,6 +15,8 @@ constexpr Vec2 kLeftAction{-120, -102};
 constexpr Vec2 kRightAction{120, -102};
 constexpr Vec2 kClockAt{0, 60};
 constexpr Vec2 kClockSize{96, 96};
+constexpr Vec2 kChatButtonAt{588, 312};
+constexpr Vec2 kChatButtonSize{62, 62};
 constexpr Vec2 kChatSize{420, 430};
 
 struct ViewHolder : Component {
@@ -86,19 +88,22 @@ void BuildPlayArea(const Node& area, TableView& view) {
 void BuildChat(const Node& chat, TableView& view) {
   chat.Add<Panel>(kChatDepth);
   chat.Add<ScreenEdge>(kTopRightCorner);
-  const Node button = ui::Image(chat, "open_chat", {588, 312}, "ui/round_slate", {62, 62}).Owner();
+  const Node button = ui::Image(chat, "open_chat", kChatButtonAt, "ui/round_slate", kChatButtonSize).Owner();
   ui::Decal(button, "icon/chat", {36, 36});
-  view.openChat = ui::Tappable(button, {62, 62});
+  view.openChat = ui::Tappable(button, kChatButtonSize);
   view.unreadBadge = ui::Image(button, "unread", {24, 22}, "ui/round_red", {32, 32}).Owner().SetActive(false);
   view.unreadCount = ui::Text(view.unreadBadge, "count", {0, 0}, "", ui::kStrong.Sized(18).Fit(26));
 
-  const Node box = view.chatBox = ui::Board(chat, "chat_box", {408, 110}, kChatSize, "TRÒ CHUYỆN").SetActive(false);
+  // The box's close button takes the place of the button that opened it.
+  const Vec2 corner = kChatSize / 2.0F - 12.0F;
+  const Node box = view.chatBox =
+      ui::Board(chat, "chat_box", kChatButtonAt - corner, kChatSize, "TRÒ CHUYỆN").SetActive(false);
   const Handle<TextList> lines = AddChatList(box, {0, 24}, kChatSize - Vec2{40, 126});
   view.chatInput = AddChatInput(box, {0, 46 - kChatSize.y / 2}, kChatSize.x - 40, lines);
   view.chatInput.Owner().SetSiblingIndex(0);
   ReservePosition(box);
   ReservePosition(box);
-  view.closeChat = ui::RoundButton(box, "close_chat", kChatSize / 2.0F - 12.0F, "ui/close", {}, ui::Tone::kRed, 54);
+  view.closeChat = ui::RoundButton(box, "close_chat", corner, "ui/close", {}, ui::Tone::kRed, kChatButtonSize.x);
 }
 
 void BuildBanners(const Node& banners) {

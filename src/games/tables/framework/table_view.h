@@ -26,7 +26,8 @@ struct StatisticsBoardView {
   Handle<Label> money;  // 4/2/2
   Handle<Label> id;     // 4/2/3
   Node rows;            // 4/2/4/0
-  Node rowPlaces;       // 4/2/4/1
+  Handle<Label> noRows;
+  Node rowPlaces;  // 4/2/4/1
 };
 
 // The handles are good for as long as `root` is. Seat widgets join `root` after child 6.

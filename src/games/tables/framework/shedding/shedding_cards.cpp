@@ -12,6 +12,8 @@ namespace {
 using namespace shedding;
 
 constexpr Vec2 kDeckAt{0, 0};
+// A special hand reaches across the side seats' cards, and must lie over them.
+constexpr int kSpecialDepth = kFirstCardDepth + kDeckSize;
 constexpr float kFlightSeconds = 0.2F;
 constexpr float kDealInterval = 0.1F;
 // Each card of a set takes this much longer than the one before.
@@ -46,7 +48,7 @@ void SheddingTable::CreateCards() {
   for (CardController& back : mCardEffect) create(back, kCardBack, kDealtScale);
   for (int id = 0; id < kDeckSize; ++id) {
     create(mSpecialCardController[id], id, kSpecialScale);
-    mSpecialCardController[id].SetDepth(kFirstCardDepth + kDeckSize + id);
+    mSpecialCardController[id].SetDepth(kSpecialDepth + id);
   }
 }
 
@@ -185,7 +187,7 @@ void SheddingTable::ShowCardRemain(int seat, const Cards& cards) {
 }
 
 void SheddingTable::ShowSpecialCard(const Cards& cards, std::string_view banner) {
-  mCtrlDepthCard = 0;
+  mCtrlDepthCard = kSpecialDepth;
   const int count = static_cast<int>(cards.size());
   for (int i = 0; i < count; ++i) {
     const CardController& card = mSpecialCardController[cards[i]];

@@ -1,0 +1,205 @@
+#include "tests/games/tables/scripted_table.h"
+
+namespace zv {
+namespace {
+
+using namespace testing;
+
+// Of Tiến Lên: a pair of threes, the four to the king of Cơ, and the ace of Rô.
+void Deal(Driver& game, int leader) {
+  game.Reply("deal_card", fmt::format(R"({{"cards": [15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13],
+      "time_wait": 10000, "fight_turn": {}}})",
+                                      leader));
+  game.Wait(1.5);
+}
+
+void DealSam(Driver& game) {
+  game.Reply("deal_card",
+             R"({"cards": [2, 3, 4, 5, 6, 7, 8, 9, 10, 11], "time_wait_fight": 9000, "time_wait_sam": 4000})");
+  game.Wait(1.5);
+}
+
+std::string Stack(int seat) { return fmt::format("GamePlayPanel/0/5/{}", seat); }
+
+TEST(SheddingTable, RaisedCardsArePlayedAndTheHandClosesUp) {
+  Driver game = SitAtTable("tlmn");
+  Deal(game, 2);
+  EXPECT_EQ(game.Find("13").Position(), Vec2(525, -265));
+  EXPECT_EQ(game.Text(Stack(3)), "13");
+  EXPECT_FALSE(game.Sees(kSkipButton));
+
+  game.Tap("5");
+  game.Tap("6");
+  EXPECT_EQ(game.Find("7").Position().y, -225);
+  game.Tap(kPlayButton);
+  ExpectSent(game, "game.fight", ParamObject().PutInt("seat", 2).PutIntArray("cards", {5, 6, 7}));
+  game.Reply("fight", R"({"can_fight": 1, "player_fight": 2, "cards": [5, 6, 7]})");
+  game.Wait(0.3);
+  EXPECT_EQ(game.Find("13").Position(), Vec2(450, -265));
+  EXPECT_EQ(game.Find("7").Position() - game.Find("6").Position(), Vec2(55, 0));
+
+  game.Reply("fight", R"({"can_fight": 1, "player_fight": 3, "cards": [20, 21, 22]})");
+  game.Wait(0.3);
+  EXPECT_EQ(game.Find("21").Position().y, 50);
+  EXPECT_EQ(game.Text(Stack(3)), "10");
+}
+
+TEST(SheddingTable, RefusedMoveBringsBackWhatWasShowingUnlessTheTurnHasGone) {
+  Driver game = SitAtTable("tlmn");
+  Deal(game, 1);
+  game.Reply("fight", R"({"can_fight": 1, "player_fight": 1, "cards": [1]})");
+  game.Reply("fight_turn", R"({"fight_turn": 2, "can_skip": 1})");
+  game.Tap(kPlayButton);
+  EXPECT_FALSE(game.Sees(kMarker));
+  game.Reply("fight", R"({"can_fight": 0})");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Sees("Đánh bài không hợp lệ!"));
+  EXPECT_TRUE(game.Sees(kSkipButton) && game.Sees(kPlayButton) && game.Sees(kMarker));
+
+  game.Tap(kSkipButton);
+  game.Reply("skip", R"({"can_skip": 1, "id": 2})");
+  game.Reply("skip", R"({"can_skip": 0})");
+  EXPECT_FALSE(game.Sees(kSkipButton));
+}
+
+TEST(SheddingTable, NewRoundForgetsTheSetToBeat) {
+  Driver game = SitAtTable("tlmn");
+  Deal(game, 1);
+  game.Reply("fight", R"({"can_fight": 1, "player_fight": 1, "cards": [29, 42]})");
+  game.Reply("new_round");
+  EXPECT_FALSE(game.Sees("42"));
+  game.Tap("15");
+  EXPECT_EQ(game.Find("GamePlayPanel/0/5/6").Position().y, -265);  // its partner, the three of Cơ
+}
+
+TEST(SheddingTable, WhatOvertakesTheDealIsNotUndoneByIt) {
+  Driver game = SitAtTable("tlmn");
+  game.Reply("deal_card",
+             R"({"cards": [15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13], "time_wait": 9000, "fight_turn": 2})");
+  game.Reply("fight", R"({"can_fight": 1, "player_fight": 2, "cards": [13]})");
+  game.Wait(1.5);
+  EXPECT_EQ(game.Find("13").Position().y, 0);
+  EXPECT_EQ(game.SpriteName("13"), "cards/13");
+
+  game.Reply("new_match");
+  game.Reply("deal_card", R"({"cards": [], "time_wait": 9000, "fight_turn": 1})");
+  game.Reply("reset_match");
+  game.Wait(1.5);
+  EXPECT_FALSE(game.Sees(Stack(1)));
+}
+
+TEST(SheddingTable, RunningMatchIsRestoredWithOrWithoutASet) {
+  const std::string hands = R"("fight_turn": 1, "list_player_state": [
+      {"seat": 1, "number_remains_cards": 6, "rank": 0}, {"seat": 3, "number_remains_cards": 4, "rank": 1}])";
+  for (const char* set : {R"(, "last_fight_turn": 1, "card_on_table": [30])", R"(, "card_on_table": [30])",
+                          R"(, "last_fight_turn": -1, "card_on_table": [])"}) {
+    Driver game = WatchTable("tlmn", hands + set);
+    game.Wait(1.1, 10);
+    EXPECT_EQ(game.Sees("30"), std::string_view(set).ends_with("[30]"));
+    EXPECT_EQ(game.Text(Stack(1)), "6");
+    EXPECT_TRUE(game.Sees("seat_1/timer") && game.Sees("Nhất"));
+    EXPECT_FALSE(game.Sees(Stack(3)));
+  }
+  Driver game = WatchTable("tldl", hands);
+  EXPECT_TRUE(game.Sees(Stack(3)));
+}
+
+TEST(SheddingTable, RepliesOutOfRangeAreRejectedWhole) {
+  Driver game = SitAtTable("tlmn");
+  const std::pair<const char*, const char*> replies[] = {
+      {"deal_card", R"({"cards": [1, 2], "time_wait": 9000, "fight_turn": 2})"},
+      {"fight", R"({"can_fight": 1, "player_fight": 4, "cards": [1]})"},
+      {"fight", R"({"can_fight": 1, "player_fight": 1, "cards": [52]})"},
+      {"skip", R"({"can_skip": 1, "id": -1})"},
+      {"player_leave", R"({"seat": 7, "reason": 1})"},
+      {"finish_match",
+       R"({"game_result": [{"seat": 9, "total_money": 1, "money_change": 1, "money_change_in_table": 1}]})"},
+  };
+  for (const auto& [name, params] : replies) {
+    game.Reply(name, params);
+    EXPECT_THAT(game.Rejected(), ElementsAre(name));
+  }
+  EXPECT_THAT(game.Sounds(), IsEmpty());
+  game.Reply("update_host", R"({"host_id": 99})");
+  EXPECT_FALSE(game.Sees("seat_1/host"));
+}
+
+TEST(SheddingTable, EndingsAreWordedByEachGame) {
+  const std::string tenCards = R"("card_remains": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9])";
+  const std::string wholeHand = R"("card_remains": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12])";
+  const std::string fines = R"("list_two_card": [1, 14], "remain_three_cub": true,
+      "list_four_of_kind": [3, 16, 29, 42], "list_three_pair": [4, 17, 5, 18, 6, 19])";
+  const auto sam = [](int type, int paysForAll) {
+    return fmt::format(R"("match_type": {}, "penalty_notify_one": {}, "penalty_fight_two": -1,)", type, paysForAll);
+  };
+  const auto special = [](int type) { return fmt::format(R"("finish_type": {}, "set_special": [40],)", type); };
+  const struct {
+    const char *screen, *reply;
+    std::string keys, entry;
+    int change;
+    const char *row, *label, *sound, *banner = "";
+  } cases[] = {
+      {"tlmn", "finish_match", "", R"("rank": 1, "note": " Hay")", 5, "Nhất. Hay", "Nhất", "Thang"},
+      {"tlmn", "finish_match", "", R"("rank": -1, )" + fines, -5,
+       "Bét, thối 2 Heo, thối 3 Bích, thối 1 Tứ Quý, thối 3 Đôi Thông.", "Bét", "Mom"},
+      {"tlmn", "finish_special", special(6), tenCards, 5, "Thắng lớn Tứ Quý 2.", "Tứ Quý 2", "ToiTrang", "tuquy"},
+      {"tlmn", "finish_special", special(1), tenCards, 0, "Thua Trắng.", "Sảnh Rồng", "Mom", "sanhrong"},
+      {"tldl", "finish_match", "", fines, 0, "Thắng.", "Thắng", "Thang"},
+      {"tldl", "finish_match", "", wholeHand, -5, "Thua Cóng.", "Thua Cóng", "Mom"},
+      {"tldl", "finish_special", special(8), tenCards, -5, "Còn 10 lá.", "Thua Trắng", "lose"},
+      {"sam", "finish_match", sam(0, 2), tenCards, -5, "Thua Cóng.", "Thua Cóng", "Mom"},
+      {"sam", "finish_match", sam(0, 2), R"("card_remains": [4])", -5, "Đền Làng.", "Đền Làng", "Mom"},
+      {"sam", "finish_match", sam(0, -1), fines, -5, " còn 0 lá, thối 2 Heo, thối 1 Tứ Quý, thối 3 Đôi Thông.", "Thua",
+       "lose"},
+      {"sam", "finish_match", sam(1, -1), tenCards, 0, "Thua Sâm.", "Thắng Sâm", "Mom"},
+      {"sam", "finish_by_penalty_sam", "", tenCards, -5, "Phạt Sâm.", "Phạt Sâm", "Mom"},
+      {"sam", "finish_special", special(4), tenCards, 5, "Thắng lớn 3 Sám.", "3 Sám", "ToiTrang"},
+      {"sam", "finish_special", special(5), tenCards, 5, "Thắng lớn Đồng Hoa.", "Đồng Hoa", "ToiTrang", "cungmau"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    Driver game = SitAtTable(c.screen);
+    game.Reply(c.reply, fmt::format(R"({{{} "game_result": [{{"seat": 2, "total_money": 1234, "money_change": {},
+        "money_change_in_table": 1, {}}}]}})",
+                                    c.keys, c.change, c.entry));
+    EXPECT_THAT(game.Sounds(), ElementsAre(c.sound));
+    game.Wait(3.3, 10);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({c.label, "1.234"}));
+    EXPECT_FALSE(game.Sees("GamePlayPanel/4/0"));
+    for (const Node& banner : game.Find("GamePlayPanel/5").Children()) {
+      EXPECT_EQ(banner.Active(), banner.Name() == c.banner) << banner.Name();
+    }
+    game.Wait(0.5, 10);
+    EXPECT_THAT(game.Texts(), Contains(c.row));
+    game.Wait(3.6, 10);
+    EXPECT_FALSE(game.Sees("GamePlayPanel/4/0"));
+  }
+}
+
+TEST(SamTable, DeclarationComesBeforeTheFirstTurn) {
+  Driver game = SitAtTable("sam");
+  DealSam(game);
+  EXPECT_EQ(game.Find("11").Position(), Vec2(450, -265));
+  EXPECT_TRUE(game.Sees("GamePlayPanel/0/10"));
+  EXPECT_FALSE(game.Sees(kPlayButton));
+  game.Tap("GamePlayPanel/0/6/4");
+  ExpectSent(game, "game.sam", ParamObject().PutInt("notify", 1));
+  EXPECT_FALSE(game.Sees("GamePlayPanel/0/6/3"));
+
+  game.Reply("sam", R"({"seat": 2, "notify": 1})");
+  game.Reply("finish_sam", R"({"fight_turn": 2, "player_sam_id": 2})");
+  game.Wait(1.5);
+  EXPECT_TRUE(game.Sees(kPlayButton) && game.Sees("Báo Sâm"));
+  EXPECT_FALSE(game.Sees("GamePlayPanel/0/10") || game.Sees(kSkipButton));
+
+  game.Reply("fight_turn", R"({"fight_turn": 3, "can_skip": 1})");
+  game.Reply("fight", R"({"can_fight": 1, "player_fight": 3, "cards": [20], "notify_one_card": true})");
+  game.Reply("fight_all_card", R"({"seat": 3, "rank": 1})");
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("Báo 1 lá"));
+  EXPECT_FALSE(game.Sees(kPlayButton) || game.Sees("Báo Sâm"));
+  EXPECT_THAT(game.Queue(), Contains("fight_all_card"));
+}
+
+}  // namespace
+}  // namespace zv
