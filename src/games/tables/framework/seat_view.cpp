@@ -71,7 +71,7 @@ SeatView BuildSeat(const Node& root) {
   view.host.SetRotation(-30).SetActive(false);
   BuildOverlays(root.AddChild("overlays"), view);
   ReservePosition(root);
-  view.emotion = AddEmotionWidget(root, kSeatAvatarAt, kAvatarSize + 8, {-72, 6});
+  view.emotion = AddEmotionWidget(root, kSeatAvatarAt, kAvatarSize + 8, {-68, 28});
   return view;
 }
 
