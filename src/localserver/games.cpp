@@ -1,6 +1,7 @@
 #include "localserver/games.h"
 
 #include "localserver/lobby/lobby.h"
+#include "localserver/minigames/jackpot_room.h"
 #include "localserver/tables/shedding_games.h"
 
 namespace zv::server {
@@ -20,6 +21,7 @@ void InstallGames([[maybe_unused]] Server& server) {
   // The betting tables.
 
   // The mini-games.
+  InstallJackpotGames(server);
 
   // Fishing.
 }

@@ -1,6 +1,9 @@
 #include "app/wiring/wiring.h"
 #include "core/scene/templates.h"
+#include "games/minigames/eggslot/easter_egg_controller.h"
+#include "games/minigames/minipoker/minipoker_controller.h"
 #include "games/minigames/shell/menu.h"
+#include "games/minigames/slot/slotmachine_controller.h"
 
 namespace zv {
 namespace {
@@ -31,6 +34,10 @@ void WireMiniGames() {
   Templates::Instance().Add("MinigamesPanel", BuildMiniGameMenu);
   slots.miniGameMenu.Init = [] { ButtonMiniGamesController::Instance().Init(); };
   slots.miniGameMenu.Update = [](float delta) { ButtonMiniGamesController::Instance().Update(delta); };
+
+  WireGame<SlotmachineController>(slots.slotMachine, BuildSlotMachine);
+  WireGame<EasterEggController>(slots.easterEgg, BuildEasterEgg);
+  WireGame<MiniPokerController>(slots.miniPoker, BuildMiniPoker);
 }
 
 }  // namespace zv

@@ -8,8 +8,6 @@
 namespace zv {
 namespace {
 
-constexpr float kCountSeconds = 2;
-
 struct Range {
   int min;
   int end;
@@ -25,14 +23,20 @@ constexpr float kLongestPause = 1;
 
 }  // namespace
 
+void JackpotMeter::Count(int64_t from, int64_t to) {
+  m_Amount = to;
+  m_Count.Stop();
+  m_Count = m_Label.Owner().Start(SceneMain::ShowEffectMoneyLabel(m_Label, from, SaturatingSub(to, from), m_Seconds, "."));
+}
+
+JackpotController::JackpotController(const Labels& labels, Jackpots ConfigRecord::*followed) : m_Followed(followed) {
+  for (const Handle<Label>& label : labels) m_Meters.emplace_back(label, kJackpotCountSeconds);
+}
+
 void JackpotController::OnFrame(float /*delta*/) {
-  for (size_t level = 0; level < jackpotCurrent.size(); ++level) {
+  for (size_t level = 0; level < m_Meters.size(); ++level) {
     const int64_t jackpot = (Config.*m_Followed)[level];
-    const int64_t old = std::exchange(jackpotCurrent[level], jackpot);
-    if (old == jackpot) continue;
-    m_Counts[level].Stop();
-    m_Counts[level] = Owner().Start(
-        SceneMain::ShowEffectMoneyLabel(jackpotLabels[level], old, SaturatingSub(jackpot, old), kCountSeconds, "."));
+    if (jackpot != m_Meters[level].Amount()) m_Meters[level].CountTo(jackpot);
   }
 }
 

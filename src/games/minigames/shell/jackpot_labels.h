@@ -1,4 +1,4 @@
-// Labels that show jackpots outside the games.
+// Labels that show jackpots.
 #pragma once
 
 #include "core/config/config.h"
@@ -6,21 +6,38 @@
 
 namespace zv {
 
+// A label that counts to each new amount. A count that is still running gives way to the next.
+class JackpotMeter {
+ public:
+  JackpotMeter() = default;
+  JackpotMeter(Handle<Label> label, float seconds) : m_Label(std::move(label)), m_Seconds(seconds) {}
+
+  // The amount that it last set out for; 0 at first.
+  int64_t Amount() const { return m_Amount; }
+  void CountTo(int64_t amount) { Count(m_Amount, amount); }
+  void Count(int64_t from, int64_t to);
+
+ private:
+  Handle<Label> m_Label;
+  float m_Seconds = 0;
+  int64_t m_Amount = 0;
+  RunningSequence m_Count;
+};
+
+inline constexpr float kJackpotCountSeconds = 2;
+
 // A label for each of a game's first three bet levels. Each counts to its jackpot whenever that changes.
 class JackpotController : public Component {
  public:
   using Labels = std::array<Handle<Label>, std::tuple_size_v<Jackpots>>;
 
-  JackpotController(Labels labels, Jackpots ConfigRecord::*followed)
-      : jackpotLabels(std::move(labels)), m_Followed(followed) {}
+  JackpotController(const Labels& labels, Jackpots ConfigRecord::*followed);
 
  private:
   void OnFrame(float delta) override;
 
-  Labels jackpotLabels;
+  std::vector<JackpotMeter> m_Meters;
   Jackpots ConfigRecord::*m_Followed;
-  Jackpots jackpotCurrent{};
-  std::array<RunningSequence, std::tuple_size_v<Jackpots>> m_Counts;
 };
 
 // An amount that is tied to nothing and creeps up to a ceiling. No screen shows it, since the figure is invented.

@@ -3,7 +3,7 @@
 
 #include "core/net/connector.h"
 #include "core/scene/scene_main.h"
-#include "games/minigames/shell/mini_games.h"
+#include "games/minigames/shell/balance.h"
 
 namespace zv {
 
@@ -23,6 +23,15 @@ class MiniGameController : public CreateInstance<Controller> {
     m_Room = room;
     m_Closed = false;
     return this->ReplacePanel(FactsOf(Game).panel);
+  }
+
+  // The frame's scan. It stops short at another game's balance, so that balances land in the order they were sent.
+  void TakeReply() {
+    bool waits = false;
+    Connector::Instance().m_Response.Scan([&](std::string_view cmd, const ParamObject& params) {
+      waits = waits || BringsBalanceToAnother(cmd, Game);
+      return !waits && static_cast<Controller*>(this)->UpdateResponse(cmd, params);
+    });
   }
 
   // To the game's room. A closed panel lingers, and must not place a bet whose answer nobody would take.

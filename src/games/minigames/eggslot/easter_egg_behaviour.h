@@ -1,0 +1,46 @@
+// The Easter-egg slot's panel: its buttons, its labels, its automatic mode and the display of a spin.
+#pragma once
+
+#include "games/minigames/eggslot/egg_view.h"
+#include "games/minigames/shell/jackpot_labels.h"
+
+namespace zv {
+
+struct EggSpin {
+  SymbolRows rows;
+  std::vector<int> lineNumbers;
+  int totalWin = 0;
+  bool hasJackpot = false;
+};
+
+class EasterEggBehaviour : public Component {
+ public:
+  explicit EasterEggBehaviour(EggView view) : m_View(std::move(view)) {}
+
+  void SetTablePay(const std::vector<float>& factors) const;
+  // For a new bet table, which also ends automatic mode.
+  void SetButtonBet(const BetTable& table);
+  void ShowLineSelect(int lineCur) const;
+  void ShowResult(const EggSpin& spin);
+  void StopAutoSpin();
+  void SetJackpotLog(const ParamObject& reply) const;
+
+ private:
+  void OnCreate() override;
+  void ButtonSelectBet(size_t index);
+  void AutoSpinOnClick();
+  void GetEasterEggJackpotLog() const;
+
+  void RequestSpin();
+  void ShowChosenBet();
+  void ShowNumberLineTotalBet() const;
+  Sequence SpinDoneCallBack(EggSpin spin);
+
+  EggView m_View;
+  BetTable m_Table;
+  JackpotMeter m_Jackpot;
+  bool autoSpin = false;
+  bool has_roll = false;
+};
+
+}  // namespace zv

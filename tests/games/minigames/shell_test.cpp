@@ -1,0 +1,142 @@
+#include "core/net/connector.h"
+#include "core/scene/scene_main.h"
+#include "core/scene/scene_object_manager.h"
+#include "core/ui/pieces.h"
+#include "games/minigames/shell/jackpot_labels.h"
+#include "jackpot_fixtures.h"
+
+namespace zv {
+namespace {
+
+using namespace testing;
+
+int DepthOf(const Driver& game, std::string_view panel) { return *game.Find(panel).Get<Panel>()->Depth(); }
+
+void Choose(Driver& game, std::string_view button) {
+  game.Tap("minigames_toggle");
+  game.Wait(0.25);
+  game.Tap(button);
+}
+
+TEST(MiniGameMenu, OpensAGameOnceAndSaysWhatIsStillToCome) {
+  Driver game = Driver::Scripted("minigames");
+  EXPECT_FALSE(game.CanTap("open_slot"));
+  Choose(game, "coming_soon");
+  game.Wait(0.25);
+  EXPECT_THAT(game.Texts(), Contains("Comming soon!"));
+
+  game.Tap("open_slot");
+  EXPECT_TRUE(game.Mask());
+  game.Wait(0.25);
+  EXPECT_THAT(game.SentNames(), ElementsAre("lobby.play_slotmachine", "slotmachine.slotmachine_get_table_info"));
+  EXPECT_TRUE(Config.__TURN_ON_SLOTMACHINE__);
+  EXPECT_FALSE(game.Mask());
+  EXPECT_FALSE(game.CanTap("open_slot"));
+
+  Choose(game, "open_slot");
+  EXPECT_THAT(game.Sent(), IsEmpty());
+  EXPECT_FALSE(game.Mask());
+}
+
+TEST(MiniGameMenu, RefusedJoinLeavesTheGameClosedAndTheMenuUsable) {
+  Driver game = Driver::Local("minigames");
+  game.Reply("play_minipoker", R"({"room_name": "nowhere"})");
+  game.Wait(0.2);
+  EXPECT_FALSE(Config.__TURN_ON_MINI_POKER__);
+  EXPECT_FALSE(game.Mask());
+  Choose(game, "open_minipoker");
+  game.WaitFor("lever");
+}
+
+TEST(MiniGameMenu, RingStaysOnScreenWhereverItsButtonIsCarried) {
+  Driver game = Driver::Scripted("minigames");
+  game.Tap("minigames_toggle");
+  for (const Vec2 place : {Vec2{-630, -350}, Vec2{0, 0}, Vec2{630, 100}}) {
+    game.Drag(game.Find("minigames_toggle").WorldPosition(), place);
+    game.Wait(0.25);
+    for (const char* button : {"open_taixiu", "open_slot", "open_baucua", "open_eggslot", "minigames_toggle"}) {
+      EXPECT_TRUE(game.CanTap(button)) << button << " at " << place.x;
+    }
+  }
+}
+
+TEST(MiniGameBoard, DraggedOrTouchedGameComesToTheFrontAndSoDoesANewOne) {
+  Driver game = Driver::Scripted("slot");
+  game.Open("minipoker");
+  EXPECT_TRUE(game.CanTap("lever"));
+  game.Drag({0, 0}, {-500, 0});
+  EXPECT_EQ(game.Find("minipoker").Position().x, -500);
+  EXPECT_EQ(DepthOf(game, "MiniPokerPanel"), 215);
+  EXPECT_EQ(DepthOf(game, "SlotmachinePanel"), 210);
+
+  game.Tap("slotmachine");
+  EXPECT_EQ(DepthOf(game, "SlotmachinePanel"), 215);
+  EXPECT_EQ(DepthOf(game, "MiniPokerPanel"), 200);
+  EXPECT_FALSE(game.CanTap("lever"));
+
+  game.Open("eggslot");
+  EXPECT_TRUE(game.CanTap("close_eggslot"));
+  game.Tap("slotmachine");
+  EXPECT_FALSE(game.CanTap("close_eggslot"));
+}
+
+TEST(MiniGameClosing, TakesOnlyThePanelThatWasClosed) {
+  for (const auto& [screen, extension] : {std::pair<std::string, std::string>{"slot", "slotmachine"},
+                                          {"eggslot", "easteregg"},
+                                          {"minipoker", "minipoker"}}) {
+    Driver game = AtTable(screen, extension);
+    game.Tap("close_" + screen);
+    game.Tap(screen == "minipoker" ? "lever" : "spin");
+    game.Wait(0.3);
+    EXPECT_THAT(game.SentNames(), ElementsAre(extension + "." + extension + "_leave_room"));
+    game.Reply(extension + "_leave_room");
+    game.Open(screen);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("close_" + screen)) << screen;
+
+    game.Sent();
+    SceneMain::Instance().ExitAllMinigames();
+    game.Wait(0.45);
+    EXPECT_TRUE(game.Find(extension));
+    game.Wait(0.1);
+    EXPECT_FALSE(game.Find(extension));
+    EXPECT_THAT(game.Sent(), IsEmpty());
+  }
+}
+
+TEST(JackpotLabels, CountToThePushedAmounts) {
+  Driver game = Driver::Scripted("minigames");
+  game.Reply("minipoker_update_jackpot", R"({"arr_jackpot": [{"jackpot": 2100}, {"jackpot": 0}, {"jackpot": 5}]})");
+  game.Wait(1);
+  EXPECT_EQ(game.Text("minipoker_jackpots/0"), "1.100");
+  game.Reply("minipoker_update_jackpot", R"({"arr_jackpot": [{"jackpot": 4200}]})");
+  game.Frame();
+  EXPECT_EQ(game.Text("minipoker_jackpots/0"), "2.200");
+  game.Wait(2);
+  EXPECT_EQ(game.Text("minipoker_jackpots/0"), "4.200");
+  EXPECT_EQ(game.Text("minipoker_jackpots/2"), "5");
+  EXPECT_EQ(game.Text("slot_jackpots/0"), "0");
+}
+
+TEST(JackpotLabels, InventedAmountCreepsUpToItsCeiling) {
+  Driver game = Driver::Scripted("login");
+  const Handle<Label> label = ui::Text(PanelRoot(), "invented", {0, 0}, "", ui::kAmount);
+  const auto fake = label.Owner().Add<JackpotFakeController>(label);
+  const int start = fake->Amount();
+  EXPECT_THAT(start, AllOf(Ge(50'000'000), Lt(70'000'000)));
+  EXPECT_THAT(label->Text(), EndsWith("M"));
+  game.Wait(0.9);
+  EXPECT_EQ(fake->Amount(), start);
+  game.Wait(0.15);
+  EXPECT_THAT(fake->Amount() - start, AllOf(Gt(0), Lt(5000)));
+
+  // Steps come at least once a second, and 25,000 of them pass any ceiling.
+  game.Wait(50'000, 1);
+  const int end = fake->Amount();
+  EXPECT_THAT(end - start, AllOf(Ge(20'000'000), Lt(50'005'000)));
+  game.Wait(10, 1);
+  EXPECT_EQ(fake->Amount(), end);
+}
+
+}  // namespace
+}  // namespace zv
