@@ -1,0 +1,75 @@
+// The Ba Cây table: six seats bet against the banker, and each squeezes three cards open.
+#pragma once
+
+#include <array>
+#include <set>
+
+#include "games/betting/bacay/bacay_view.h"
+#include "games/tables/framework/card_controller.h"
+#include "games/tables/framework/card_table.h"
+
+namespace zv {
+
+class BaCayController : public TableController<BaCayController> {
+ public:
+  BaCayController();
+
+  bool UpdateResponse(std::string_view extCmd, const ParamObject& extParams) override;
+
+ private:
+  // In seconds. It runs while both are above 0.
+  struct PhaseTimer {
+    float left = 0;
+    float length = 0;
+
+    // Of the whole seconds in `millis`.
+    static PhaseTimer Of(int millis);
+  };
+
+  // The table and the bets (bacay_table.cpp).
+  void InitPositionConfig() override;
+  void ResetMatch() override;
+  void ResetSeat() override;
+  void OnFrame(float delta) override;
+  void OnTableInfo(const ParamObject& params) override;
+  void OnStandingUp() override;
+  void StepPhaseTimer(PhaseTimer& timer, std::string_view caption, float delta) const;
+  void OnUpdateMaster(const ParamObject& params);
+  void OnStartBet(const ParamObject& params);
+  void OnBet(const ParamObject& params) const;
+  void BtBetOnClick();
+  void EnableRaiseBoard(bool enable);
+  void HideControls();
+  Vec2 GetPositionPotBet(int seat) const { return SlotPosition(seat) + bacay::kPotOffsets[SlotOf(seat)]; }
+  void ShowBet(int seat, int64_t amount) const;
+
+  // The cards and the result (bacay_cards.cpp).
+  CardController& CardOf(int seat, int index) { return mCardController[seat * bacay::kHandSize + index]; }
+  Vec2 RowPosition(int seat, int index) const { return SlotPosition(seat) + bacay::RowOffset(index); }
+  void CreateCards();
+  void LayHand(int seat);
+  void OnDealCard(const ParamObject& params);
+  void DealCard();
+  void DealOwnCard(int index);
+  void OnDragEndCallback();
+  void SpreadOwnCard(int index);
+  void BtMoBaiOnClick() const;
+  void RequestReveal() const;
+  void OnShowCards(const ParamObject& params);
+  void ShowCards(int seat, int total_points, const Cards& cards);
+  void ShowAllCard();
+  void OnFinishMatch(const ParamObject& params);
+
+  bacay::View m_Own;
+  std::array<CardController, bacay::MAX_PLAYER * bacay::kHandSize> mCardController;
+  Cards mCardsOnHand;
+  std::set<int> mListUserShowCard;
+  PhaseTimer m_BetTimer;
+  PhaseTimer m_RevealTimer;
+  int64_t mBetMin = 0;
+  int64_t mBetMax = 0;
+  int mMoneyBet = 0;
+  int countEndDrag = 0;  // 0: stacked; 1: the top card is aside; 2: spread
+};
+
+}  // namespace zv

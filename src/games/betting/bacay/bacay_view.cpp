@@ -1,0 +1,35 @@
+#include "games/betting/bacay/bacay_view.h"
+
+#include "core/ui/pieces.h"
+#include "games/tables/framework/table_view.h"
+
+namespace zv::bacay {
+namespace {
+
+constexpr Vec2 kButtonSize{196, 66};
+constexpr Vec2 kButtonAt{520, -300};
+constexpr Vec2 kRaiseBoardAt{244, -284};
+constexpr int kPotChip = 0;
+
+}  // namespace
+
+View BuildView(const Node& part) {
+  View view;
+  ui::Decal(part, "bacay/print", {}, {0, -62});
+  ReservePosition(part, "pot_template");
+
+  const Node controls = part.AddChild("controls");
+  controls.Add<Panel>(kTableControlsDepth);
+  view.bet = ui::GoldButton(controls, "bet", kButtonAt, kButtonSize, "Cược");
+  view.raiseBoard = RaiseBoard(controls, kRaiseBoardAt, "Tiền cược");
+  view.reveal = ui::PillButton(controls, "reveal", kButtonAt, kButtonSize, "Mở Bài", ui::Tone::kJade);
+  for (const Node& control : controls.Children()) control.SetActive(false);
+
+  for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+    view.pots.push_back(AddPot(part, "pot_" + std::to_string(seat), kPotChip));
+    view.pots.back().Owner().SetActive(false);
+  }
+  return view;
+}
+
+}  // namespace zv::bacay

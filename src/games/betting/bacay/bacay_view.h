@@ -1,0 +1,30 @@
+// Ba Cây's part of "GamePlayPanel", and where things lie around each display slot.
+#pragma once
+
+#include "games/betting/bacay/bacay_records.h"
+#include "games/tables/framework/pot_bet_controller.h"
+#include "games/tables/framework/raise_board.h"
+
+namespace zv::bacay {
+
+// Anticlockwise from the bottom.
+inline constexpr Vec2 kSlots[MAX_PLAYER] = {{0, -240}, {480, -110}, {480, 120}, {0, 258}, {-480, 120}, {-480, -110}};
+inline constexpr Vec2 kPotOffsets[MAX_PLAYER] = {{0, 120}, {-150, 30}, {-150, -30}, {0, -120}, {150, -30}, {150, 30}};
+
+inline constexpr float kRowScale = 0.9F;
+inline constexpr float kOwnScale = 1.8F;
+
+// Another seat's cards lie in a row, and the player's own are spread wider.
+constexpr Vec2 RowOffset(int card) { return {40 * (card - 1), 0}; }
+constexpr Vec2 SpreadOffset(int card) { return {90 * (card - 1), 0}; }
+
+struct View {
+  Handle<Button> bet;                          // 6/0/1/0
+  RaiseBoard raiseBoard;                       // 6/0/1/1
+  Handle<Button> reveal;                       // 6/0/1/2
+  std::vector<Handle<PotBetController>> pots;  // by seat, from 6/0/2 on
+};
+
+View BuildView(const Node& part);
+
+}  // namespace zv::bacay

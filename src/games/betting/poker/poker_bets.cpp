@@ -1,0 +1,113 @@
+// Poker's bets as everybody sees them: the blinds, each seat's action, and the pot that a round gathers.
+
+#include <fmt/core.h>
+
+#include "core/audio/audio_manager.h"
+#include "engine/scene/stage.h"
+#include "games/betting/poker/poker_controller.h"
+
+namespace zv {
+
+using namespace poker;
+
+namespace {
+
+constexpr float kGatherSeconds = 0.3F;
+
+// A check is a knock; the other actions are spoken.
+void SoundAction(std::string_view word) {
+  if (word.empty()) return;
+  if (word == "check") return PlaySound(word);
+  PlaySound(fmt::format("{}_{}", word, RandomInt(0, 2) == 1 ? "girl" : "boy"));
+}
+
+// Ends a pot's flight into the total, so that it can be shown afresh.
+const Node& AtRest(const Node& pot) {
+  RemoveTweens(pot);
+  return pot.SetAlpha(1);
+}
+
+}  // namespace
+
+void PokerController::CreateSmallAndBigBlindCoin(const Roles& roles) const {
+  PlaySound("to");
+  for (const Blind& blind : {roles.small, roles.big}) {
+    if (PlayerController* player = PlayerAt(blind.seat)) {
+      ShowBet(*player, blind.seat, blind.amount);
+      player->SetMoney(blind.moneyLeft);
+    }
+  }
+}
+
+void PokerController::OnPlayerBet(const ParamObject& params) {
+  const SeatAction action = ReadSeatAction(params);
+  PlayerController* player = PlayerAt(action.seat);
+  if (!player) return;
+  if (action.chips) {
+    ShowBet(*player, action.seat, action.chips->inRound);
+    player->SetMoney(action.chips->moneyLeft);
+    if (action.chips->moneyLeft <= 0) HideControls();
+  }
+  if (action.isAnte) return player->ShowPokerLabelTop("ante");
+  if (!action.word.empty()) player->ShowPokerLabelTop(action.word);
+  if (action.word == "fold") player->SetHightLight(false);
+  SoundAction(action.word);
+  SetFightTurn(kNoSeat, 0);
+}
+
+void PokerController::OnNewRound(const ParamObject& params) {
+  const int64_t total = params.GetLong("total_bet");
+  OpenCommunityCards(ReadReveal(params, params.GetInt("bet_round")));
+  ControllCheckButtons(AutoAction::kNone);
+  HideAllPlayButton();
+  GatherBetsInto(total);
+}
+
+void PokerController::OnUpdateState(const ParamObject& params) const {
+  std::vector<std::pair<int, int64_t>> stacks;
+  for (const ParamObject& entry : ReadSeatEntries(params, "update_player_state")) {
+    stacks.push_back({ReadSeat(entry), entry.GetLong("money")});
+  }
+  for (const auto& [seat, money] : stacks) {
+    if (PlayerController* player = PlayerAt(seat)) player->SetMoney(money);
+  }
+}
+
+void PokerController::ShowPot(int seat, Vec2 at, int64_t amount, const Node& from) const {
+  AtRest(m_Own.pots[seat].Owner()).SetPosition(at).SetActive(true);
+  m_Own.pots[seat]->SetMoneyPot(amount, from);
+}
+
+void PokerController::ShowBet(const PlayerController& player, int seat, int64_t amount) const {
+  ShowPot(seat, GetPositionPotBet(seat), amount, player.Owner());
+}
+
+void PokerController::HidePots() const {
+  for (const Handle<PotBetController>& pot : m_Own.pots) AtRest(pot.Owner()).SetActive(false);
+}
+
+void PokerController::GatherBets() const {
+  for (const PlayerController* player : Players()) player->ShowPokerLabelTop("");
+  for (const Handle<PotBetController>& pot : m_Own.pots) {
+    pot->ClearAmount();
+    TweenPosition(pot.Owner(), kTotalPotAt, kGatherSeconds);
+    TweenAlpha(pot.Owner(), 0, kGatherSeconds);
+  }
+}
+
+void PokerController::GatherBetsInto(int64_t total) {
+  GatherBets();
+  Delay(kGatherSeconds, [this, total] {
+    HidePots();
+    if (currentTotalBet != total || !m_Own.totalPot.Owner().Active()) ShowTotalPot(total);
+  });
+}
+
+void PokerController::ShowTotalPot(int64_t total) {
+  PlaySound("to");
+  currentTotalBet = total;
+  const Node pot = m_Own.totalPot.Owner().SetActive(true);
+  m_Own.totalPot->SetMoneyPot(total, pot);
+}
+
+}  // namespace zv
