@@ -1,7 +1,10 @@
 #include "localserver/games.h"
 
+#include "localserver/betting/bacay/bacay_room.h"
+#include "localserver/betting/poker/poker_room.h"
 #include "localserver/lobby/lobby.h"
 #include "localserver/minigames/jackpot_room.h"
+#include "localserver/server.h"
 #include "localserver/tables/shedding_games.h"
 
 namespace zv::server {
@@ -19,6 +22,8 @@ void InstallGames([[maybe_unused]] Server& server) {
   InstallSheddingTables(server);
 
   // The betting tables.
+  server.Add<BaCayRoom>();
+  server.Add<PokerRoom>();
 
   // The mini-games.
   InstallJackpotGames(server);

@@ -1,7 +1,13 @@
 #include "app/wiring/wiring.h"
+#include "core/scene/slots.h"
+#include "games/betting/bacay/bacay_controller.h"
+#include "games/betting/poker/poker_controller.h"
 
 namespace zv {
 
-void WireBetting() {}
+void WireBetting() {
+  Slots::Instance().baCay.Bind<BaCayController>();
+  Slots::Instance().poker.Bind<PokerController>();
+}
 
 }  // namespace zv

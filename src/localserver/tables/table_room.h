@@ -83,6 +83,7 @@ class TableRoom : public GameRoom {
   // After `pauseSeconds` those who are leaving or out of money lose their seats, and the next match is announced.
   void EndMatch(double pauseSeconds);
   bool IsPlaying() const { return m_Phase == Phase::kPlaying; }
+  bool IsCountingDown() const { return m_Phase == Phase::kCountingDown; }
   // Tells everyone with "update_host", if that is a change.
   void SetHost(int seat);
 

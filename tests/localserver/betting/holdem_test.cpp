@@ -64,7 +64,8 @@ TEST(HandRank, FindsTheBestFiveAndOrdersHandsFromWeakestToStrongest) {
                 UnorderedElementsAreArray(CardsNamed(hand.significant)));
     EXPECT_GT(best.strength, std::exchange(weaker, best.strength));
   }
-  EXPECT_EQ(BestHand(CardsNamed("Ah Ad Ks Qc Jh 3d 2s")).strength, BestHand(CardsNamed("As Ac Kh Qd Js 9d 8s")).strength);
+  EXPECT_EQ(BestHand(CardsNamed("Ah Ad Ks Qc Jh 3d 2s")).strength,
+            BestHand(CardsNamed("As Ac Kh Qd Js 9d 8s")).strength);
   EXPECT_EQ(BestHand(CardsNamed("7h 7d")).type, kOnePair);
 }
 
@@ -97,8 +98,11 @@ TEST(Holdem, TheBigBlindSpeaksLastBeforeTheFlopAndTheDealerAfterIt) {
 TEST(Holdem, RefusesWhatIsOutOfTurnOrOutOfBounds) {
   Hand hand = Deal({1000, 1000, 1000});
   EXPECT_FALSE(hand.Act(0, {Choice::kCall}));
-  for (const Action action : {Action{Choice::kCheck}, {Choice::kRaise, 39}, {Choice::kRaise, 1001},
-                              {Choice::kRaise, -40}, {static_cast<Choice>(7), 40}}) {
+  for (const Action action : {Action{Choice::kCheck},
+                              {Choice::kRaise, 39},
+                              {Choice::kRaise, 1001},
+                              {Choice::kRaise, -40},
+                              {static_cast<Choice>(7), 40}}) {
     EXPECT_FALSE(hand.Act(2, action));
   }
   EXPECT_EQ(hand.Pot(), 30);

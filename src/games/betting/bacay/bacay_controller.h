@@ -32,6 +32,7 @@ class BaCayController : public TableController<BaCayController> {
   void ResetSeat() override;
   void OnFrame(float delta) override;
   void OnTableInfo(const ParamObject& params) override;
+  void OnPlayerCreated(PlayerController& player) override;
   void OnStandingUp() override;
   void StepPhaseTimer(PhaseTimer& timer, std::string_view caption, float delta) const;
   void OnUpdateMaster(const ParamObject& params);
@@ -61,7 +62,7 @@ class BaCayController : public TableController<BaCayController> {
   void OnFinishMatch(const ParamObject& params);
 
   bacay::View m_Own;
-  std::array<CardController, bacay::MAX_PLAYER * bacay::kHandSize> mCardController;
+  std::array<CardController, kDeckSize> mCardController;  // three for each seat, from the first on
   Cards mCardsOnHand;
   std::set<int> mListUserShowCard;
   PhaseTimer m_BetTimer;

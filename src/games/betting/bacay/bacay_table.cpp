@@ -88,6 +88,10 @@ void BaCayController::OnTableInfo(const ParamObject& params) {
   }
 }
 
+void BaCayController::OnPlayerCreated(PlayerController& player) {
+  MakeRoomForCards(player.Parts(), &player == PlayerAt(mMySeat));
+}
+
 void BaCayController::OnStandingUp() {
   for (int i = 0; i < kHandSize; ++i) CardOf(mMySeat, i).SetEnableDrag(false);
 }

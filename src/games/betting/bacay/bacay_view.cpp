@@ -11,11 +11,18 @@ constexpr Vec2 kButtonAt{520, -300};
 constexpr Vec2 kRaiseBoardAt{244, -284};
 constexpr int kPotChip = 0;
 
+// Within a seat. Amounts rise from there to just above the cards.
+constexpr Vec2 kOverNick{0, -19};
+constexpr Vec2 kCrownAt{38, 62};
+constexpr Vec2 kAmountsFrom{0, -12};
+constexpr Vec2 kOwnAmountsFrom{0, 56};
+constexpr Vec2 kEmotionButtonAt{-94, -96};
+
 }  // namespace
 
 View BuildView(const Node& part) {
   View view;
-  ui::Decal(part, "bacay/print", {}, {0, -62});
+  ui::Decal(part, "bacay/print", {}, {0, -50});
   ReservePosition(part, "pot_template");
 
   const Node controls = part.AddChild("controls");
@@ -30,6 +37,13 @@ View BuildView(const Node& part) {
     view.pots.back().Owner().SetActive(false);
   }
   return view;
+}
+
+void MakeRoomForCards(const SeatView& seat, bool own) {
+  seat.centre.Owner().SetPosition(kOverNick);
+  seat.host.SetPosition(kCrownAt);
+  seat.moneyChanges.SetPosition(own ? kOwnAmountsFrom : kAmountsFrom);
+  seat.emotion.Owner().Find("emotion_button").SetPosition(kEmotionButtonAt);
 }
 
 }  // namespace zv::bacay

@@ -4,11 +4,12 @@
 #include "games/betting/bacay/bacay_records.h"
 #include "games/tables/framework/pot_bet_controller.h"
 #include "games/tables/framework/raise_board.h"
+#include "games/tables/framework/seat_view.h"
 
 namespace zv::bacay {
 
 // Anticlockwise from the bottom.
-inline constexpr Vec2 kSlots[MAX_PLAYER] = {{0, -240}, {480, -110}, {480, 120}, {0, 258}, {-480, 120}, {-480, -110}};
+inline constexpr Vec2 kSlots[MAX_PLAYER] = {{0, -240}, {480, -110}, {480, 120}, {0, 252}, {-480, 120}, {-480, -110}};
 inline constexpr Vec2 kPotOffsets[MAX_PLAYER] = {{0, 120}, {-150, 30}, {-150, -30}, {0, -120}, {150, -30}, {150, 30}};
 
 inline constexpr float kRowScale = 0.9F;
@@ -26,5 +27,7 @@ struct View {
 };
 
 View BuildView(const Node& part);
+// The cards lie on the avatar, so whatever else is there moves aside.
+void MakeRoomForCards(const SeatView& seat, bool own);
 
 }  // namespace zv::bacay

@@ -85,7 +85,7 @@ class PokerController : public TableController<PokerController> {
   void ShowBanner(const PlayerController& winner, std::string_view amount, std::string_view ending = {}) const;
 
   poker::View m_Own;
-  std::array<CardController, poker::kSeatCount * poker::kHoleCards> mCardController;
+  std::array<CardController, kDeckSize> mCardController;  // two for each seat, from the first on
   std::array<CardController, poker::kCommunityCards> mCommunityCardController;
   Cards mCardsOnHand;
   int dealerID = 0;

@@ -92,9 +92,9 @@ Showdown ReadShowdown(const ParamObject& params, int ownSeat) {
       showdown.shown.push_back({seat, ReadFirstCards(entry, kHoleCards)});
     }
     if (entry.GetLong("money_win") < 1) continue;
-    showdown.winners.push_back({ReadPayout(entry, "money_win"),
-                                MadeOf(entry.GetInt("hand_type"), entry.GetIntArray("highest_card"),
-                                       entry.GetInt("number_significant_cards"))});
+    showdown.winners.push_back(
+        {ReadPayout(entry, "money_win"), MadeOf(entry.GetInt("hand_type"), entry.GetIntArray("highest_card"),
+                                                entry.GetInt("number_significant_cards"))});
   }
   return showdown;
 }

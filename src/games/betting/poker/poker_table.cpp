@@ -24,16 +24,11 @@ PokerController::PokerController()
 
 bool PokerController::UpdateResponse(std::string_view extCmd, const ParamObject& extParams) {
   static const ReplyTable<PokerController> replies{
-      {"deal_card", &PokerController::OnDealCard},
-      {"player_role", &PokerController::OnPlayerRole},
-      {"player_bet", &PokerController::OnPlayerBet},
-      {"bet_turn", &PokerController::OnBetTurn},
-      {"new_round", &PokerController::OnNewRound},
-      {"update_state", &PokerController::OnUpdateState},
-      {"card_hint", &PokerController::OnCardHint},
-      {"open_card", &PokerController::OnOpenCard},
-      {"finish_by_fold", &PokerController::OnFinishByFold},
-      {"finish_match", &PokerController::OnFinishMatch},
+      {"deal_card", &PokerController::OnDealCard},          {"player_role", &PokerController::OnPlayerRole},
+      {"player_bet", &PokerController::OnPlayerBet},        {"bet_turn", &PokerController::OnBetTurn},
+      {"new_round", &PokerController::OnNewRound},          {"update_state", &PokerController::OnUpdateState},
+      {"card_hint", &PokerController::OnCardHint},          {"open_card", &PokerController::OnOpenCard},
+      {"finish_by_fold", &PokerController::OnFinishByFold}, {"finish_match", &PokerController::OnFinishMatch},
   };
   return replies.Dispatch(*this, extCmd, extParams) || CardTable::UpdateResponse(extCmd, extParams);
 }
@@ -77,7 +72,8 @@ void PokerController::ResetMatch() {
     card.SetEnableMask(false);
     PutAway(card);
   }
-  for (const Node& node : {m_Own.totalPot.Owner(), m_Own.handNameBox, m_Own.winnerBanner.Owner()}) node.SetActive(false);
+  for (const Node& node : {m_Own.totalPot.Owner(), m_Own.handNameBox, m_Own.winnerBanner.Owner()})
+    node.SetActive(false);
 }
 
 void PokerController::OnNewMatch() {

@@ -9,19 +9,20 @@ namespace zv {
 namespace {
 
 constexpr Color kGreyed{0.4F, 0.4F, 0.4F, 1};
-// Ba Cây lays its cards on the seat itself; this much higher they leave the name plate readable.
-constexpr Vec2 kBaCayLift{0, 34};
+// Ba Cây lays its cards on the seat itself. Even enlarged, these fit between the seat's money and its pot.
+constexpr Vec2 kBaCayLift{0, 16};
+constexpr Vec2 kBaCaySize{58, 79.75F};
 
 Picture Face(int cardId) { return SceneMain::Instance().GetFishingGameScriptable().GetCardImg(cardId); }
 
-void BuildCardAt(const Node& root, Vec2 offset) {
+void BuildCardAt(const Node& root, Vec2 size, Vec2 offset) {
   root.SetActive(false);
-  ui::Decal(root, "cards/52", kCardSize, offset);
-  root.Add<Button>(kCardSize)->SetQuiet(true).SetOffset(offset);
-  const Handle<Draggable> drag = root.Add<Draggable>(kCardSize);
+  ui::Decal(root, "cards/52", size, offset);
+  root.Add<Button>(size)->SetQuiet(true).SetOffset(offset);
+  const Handle<Draggable> drag = root.Add<Draggable>(size);
   drag->SetOffset(offset);
   drag->SetEnabled(false);
-  ui::Image(root, "mask", offset, "table/card_mark", kCardSize).Owner().SetActive(false);
+  ui::Image(root, "mask", offset, "table/card_mark", size).Owner().SetActive(false);
 }
 
 }  // namespace
@@ -82,11 +83,11 @@ void CardFakeController::SetNumberCardAffterFight(int played) { SetNumberCard(To
 
 void CardFakeController::WriteCount() const { m_GameObject.Get<Label>()->SetText(std::to_string(mNumberCards)); }
 
-void BuildCard(const Node& root) { BuildCardAt(root, {0, 0}); }
+void BuildCard(const Node& root) { BuildCardAt(root, kCardSize, {0, 0}); }
 
 void BuildBaCayCard(const Node& root) {
-  BuildCardAt(root, kBaCayLift);
-  ui::Decal(root, "table/card_edge", kCardSize, kBaCayLift);
+  BuildCardAt(root, kBaCaySize, kBaCayLift);
+  ui::Decal(root, "table/card_edge", kBaCaySize, kBaCayLift);
 }
 
 void BuildCardStack(const Node& root) {

@@ -62,6 +62,9 @@ class PlayerController : public Component {
   void ShowEmotion(std::string_view emotion) const;
   const Handle<EmotionController>& Emotions() const { return m_View.emotion; }
 
+  // For a table whose cards lie where some of the parts usually are.
+  const SeatView& Parts() const { return m_View; }
+
   void ResetAllCoroutine() { m_ListCoroutine.StopAll(); }
   void Destroy();
 

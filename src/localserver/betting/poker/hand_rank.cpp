@@ -17,7 +17,7 @@ constexpr int kBitsPerRank = 4;
 // `cards` are five, by falling rank. The ace of a five-high straight moves to the end.
 bool ArrangeAsStraight(std::vector<int>& cards) {
   if (RankOf(cards[0]) == kAce && RankOf(cards[1]) == kFive) {
-    std::ranges::rotate(cards, cards.begin() + 1);
+    std::rotate(cards.begin(), cards.begin() + 1, cards.end());
     return true;
   }
   return RankOf(cards.front()) - RankOf(cards.back()) == kHandSize - 1;

@@ -127,9 +127,8 @@ bool Hand::MustAct(const Player& player) const {
   const bool opposed = std::ranges::count_if(m_Players, &Player::CanAct) > 1;
   if (opposed) return !player.answered || player.roundBet < m_HighestBet;
   // The last player with chips has nobody to bet against, and only answers an all-in.
-  return std::ranges::any_of(m_Players, [&](const Player& other) {
-    return !other.folded && other.roundBet > player.roundBet;
-  });
+  return std::ranges::any_of(m_Players,
+                             [&](const Player& other) { return !other.folded && other.roundBet > player.roundBet; });
 }
 
 void Hand::PassTurnAfter(size_t index) {

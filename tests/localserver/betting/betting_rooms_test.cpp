@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "tests/localserver/fake_player.h"
+
+namespace zv::server {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kCall = 2;
+constexpr int kRaise = 4;
+constexpr int64_t kBuyIn = 50'000;
+
+ParamObject Enter(FakePlayer& player, const std::string& room) {
+  player.Join(room);
+  player.Send("game.get_table_info");
+  return player.Take("table_info");
+}
+
+FakePlayer SitDown(Server& server, const std::string& room) {
+  FakePlayer player(server, "An");
+  Enter(player, room);
+  player.Send("game.player_seat", ParamObject().PutInt("seat", 0).PutInt("money_join", kBuyIn));
+  return player;
+}
+
+// What a newcomer sees on all the seats, and in the pots of a running hand of Poker.
+int64_t ChipsIn(const ParamObject& table) {
+  int64_t chips = 0;
+  for (const ParamObject& seat : table.GetArray("list_players")) chips += seat.GetLong("money");
+  if (!table.GetBool("is_playing")) return chips;
+  const ParamObject& hand = table.GetObject("match_info");
+  for (const ParamObject& seat : hand.GetArray("list_player_state")) chips += seat.GetLong("bet_money");
+  return chips + hand.GetLong("total_bet");
+}
+
+ParamObject AwaitOwnTurn(FakePlayer& player) {
+  ParamObject turn = player.Await("bet_turn");
+  while (turn.GetInt("bet_turn") != 0) turn = player.Await("bet_turn");
+  player.Clear();
+  return turn;
+}
+
+void Bet(FakePlayer& player, int choice, int amount = 0) {
+  player.Send("game.player_bet", ParamObject().PutInt("bet_choice", choice).PutInt("bet_money", amount));
+}
+
+TEST(PokerRoom, RefusesBetsOutOfTurnOutOfBoundsOrAboveTheBalance) {
+  Server server;
+  FakePlayer player = SitDown(server, "poker_0");
+  FakePlayer watcher(server, "Bình");
+  Enter(watcher, "poker_0");
+  player.Await("player_role");
+  EXPECT_FALSE(watcher.Take("deal_card").Has("cards"));
+  Bet(player, kCall);
+  EXPECT_FALSE(player.Has("player_bet"));
+
+  const auto least = static_cast<int>(AwaitOwnTurn(player).GetLong("raise_min"));
+  Bet(watcher, kCall);
+  Bet(player, kRaise, least - 1);
+  Bet(player, kRaise, kBuyIn + 1);
+  player.SetBalance(least);
+  Bet(player, kRaise, least + 1);
+  EXPECT_THAT(player.ReplyNames(), IsEmpty());
+  Bet(player, kRaise, least);
+  EXPECT_EQ(player.Take("player_bet").GetLong("bet_money"), least);
+  EXPECT_EQ(player.Money(), 0);
+}
+
+TEST(PokerRoom, AnAllInKeepsEveryChipOnTheTableAndIsSettledWithTheAccount) {
+  Server server;
+  FakePlayer player = SitDown(server, "poker_0");
+  FakePlayer watcher(server, "Bình");
+  const int64_t chips = ChipsIn(Enter(watcher, "poker_0"));
+  Bet(player, kRaise, static_cast<int>(AwaitOwnTurn(player).GetLong("raise_max")));
+  EXPECT_EQ(player.Money(), kStartMoney - kBuyIn);
+
+  ParamObject table;
+  do {
+    server.Advance(0.5);
+    table = Enter(watcher, "poker_0");
+    ASSERT_EQ(ChipsIn(table), chips);
+  } while (table.GetBool("is_playing"));
+  EXPECT_EQ(player.Money(), kStartMoney - kBuyIn + table.GetArray("list_players")[0].GetLong("money"));
+}
+
+TEST(PokerRoom, AHandIsPlayedOutAtOnceWhenTheLastPersonGoes) {
+  Server server;
+  FakePlayer player = SitDown(server, "poker_0");
+  AwaitOwnTurn(player);
+  Bet(player, kCall);
+  player.Disconnect();
+  FakePlayer next(server, "Bình");
+  EXPECT_FALSE(Enter(next, "poker_0").GetBool("is_playing"));
+  next.Disconnect();
+  server.Advance(60);
+  EXPECT_FALSE(server.Time().SecondsToNextTimer());
+}
+
+TEST(BaCayRoom, TakesOnlyGoodBetsAndSettlesToNothing) {
+  Server server;
+  FakePlayer player = SitDown(server, "bacay_0");
+  const auto accepts = [&player](int64_t amount) {
+    player.Clear();
+    player.Send("game.bet_master", ParamObject().PutInt("seat", 0).PutInt("bet_money", static_cast<int>(amount)));
+    return player.Take("bet_master").GetInt("can_bet") == 1;
+  };
+  EXPECT_FALSE(accepts(1000));
+  const ParamObject bounds = player.Await("start_bet_money");
+  EXPECT_FALSE(accepts(bounds.GetLong("bet_min") - 1));
+  EXPECT_FALSE(accepts(bounds.GetLong("bet_max") + 1));
+  player.SetBalance(5000);
+  EXPECT_FALSE(accepts(5001));
+  EXPECT_TRUE(accepts(5000));
+  const std::vector<int> cards = player.Await("deal_card").GetIntArray("cards");
+  EXPECT_FALSE(accepts(1000));
+
+  FakePlayer watcher(server, "Bình");
+  EXPECT_TRUE(Enter(watcher, "bacay_0").GetObject("match_info").GetBool("is_deal_card"));
+  const ParamArray results = player.Await("finish_match").GetArray("game_result");
+  int64_t total = 0;
+  for (const ParamObject& result : results) total += result.GetLong("money_change");
+  EXPECT_EQ(total, 0);
+  EXPECT_EQ(results[0].GetIntArray("cards"), cards);
+  EXPECT_GE(std::abs(results[0].GetLong("money_change")), 5000);
+  EXPECT_EQ(player.Money(), 5000 + results[0].GetLong("money_change"));
+}
+
+TEST(BaCayRoom, TheBankChangesHandsAndABankerCannotBet) {
+  Server server;
+  FakePlayer player = SitDown(server, "bacay_0");
+  while (player.Await("update_master", 3600).GetInt("host_id") != 0) player.Clear();
+  player.Clear();
+  player.Send("game.bet_master", ParamObject().PutInt("seat", 0).PutInt("bet_money", 1000));
+  EXPECT_EQ(player.Take("bet_master").GetInt("can_bet"), 0);
+}
+
+}  // namespace
+}  // namespace zv::server
