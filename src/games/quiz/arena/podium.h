@@ -1,0 +1,31 @@
+// The winners of an arena match on their three steps.
+#pragma once
+
+#include "games/quiz/arena/arena_seat.h"
+
+namespace zv {
+
+class Podium {
+ public:
+  Podium() = default;
+  // Adds "podium", hidden.
+  explicit Podium(const Node& parent);
+
+  void Show(const std::vector<Winner>& winners) const;
+  void Hide() const { goFinishPanel.SetActive(false); }
+
+ private:
+  struct Step {
+    Node winner;  // holds the rest
+    Handle<PlayerMIVOOther> seat;
+    Handle<Label> gold;
+    Handle<Label> exp;
+    Handle<Label> rightAnswers;
+    Handle<Label> time;
+  };
+
+  Node goFinishPanel;
+  std::vector<Step> playersVictory;
+};
+
+}  // namespace zv
