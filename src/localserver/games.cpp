@@ -4,6 +4,7 @@
 #include "localserver/betting/poker/poker_room.h"
 #include "localserver/lobby/lobby.h"
 #include "localserver/minigames/jackpot_room.h"
+#include "localserver/quiz/quiz_room.h"
 #include "localserver/server.h"
 #include "localserver/tables/shedding_games.h"
 
@@ -15,6 +16,7 @@ void InstallGames([[maybe_unused]] Server& server) {
   InstallLobby(server);
 
   // The quiz.
+  server.Add<QuizRoom>();
 
   // The picture puzzle.
 

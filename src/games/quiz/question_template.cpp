@@ -12,7 +12,7 @@ constexpr float kLettersPerSecond = 45;
 constexpr float kGap = 14;
 constexpr float kLifelineStep = 136;
 constexpr int kExperts = 4;
-constexpr Vec2 kExpertPanelSize{400, 136};
+constexpr Vec2 kAdviserPanelSize{400, 136};
 constexpr Vec2 kPortrait{80, 80};
 
 Handle<Label> AddTypedLabel(const Node& parent, std::string_view name, Vec2 at, const TextStyle& style) {
@@ -55,39 +55,42 @@ void AddClock(const Node& parent, Vec2 at, QuestionView& view) {
   view.clockAnim.Add<PopIn>();
 }
 
-Node AddHelpPanel(const Node& parent, std::string_view name, Vec2 at, Vec2 size, std::string_view title = {}) {
-  const Node panel = ui::Board(parent, name, at, size, title).SetActive(false);
+Node AddAdviserPanel(const Node& parent, std::string_view name, Vec2 at) {
+  const Node panel = ui::Board(parent, name, at, kAdviserPanelSize).SetActive(false);
   panel.Add<PopIn>();
   return panel;
 }
 
-void AddAudiencePanel(const Node& parent, Vec2 at, QuestionView& view) {
+void AddAudiencePanel(const Node& parent, const Rect& column, QuestionView& view) {
   constexpr float kFloor = -112;
   constexpr float kStep = 64;
   constexpr float kTallest = 100 * kAudienceBarPerPercent;
-  const Node panel = view.bgTroGiupKhanGia = AddHelpPanel(parent, "audience", at, {292, 356}, "KHÁN GIẢ");
+  const Handle<Sprite> veil = ui::Image(parent, "audience", column.Centre(), "ui/round_rect", column.Size() - 10.0F);
+  veil->SetColor(ui::kScrim);
+  view.bgTroGiupKhanGia = veil.Owner().SetActive(false);
+  const Node panel = ui::Board(view.bgTroGiupKhanGia, "audience_board", {0, 0}, {column.Size().x, 384}, "KHÁN GIẢ");
+  panel.Add<PopIn>();
   for (int i = 0; i < kAnswerCount; ++i) {
-    const Node column = panel.AddChild("audience_" + AnswerLetter(i), {(static_cast<float>(i) - 1.5F) * kStep, kFloor});
+    const Node gauge = panel.AddChild("audience_" + AnswerLetter(i), {(static_cast<float>(i) - 1.5F) * kStep, kFloor});
     auto& [bar, percent] = view.percentKhanGia[i];
-    ui::Decal(column, "ui/well", {kAudienceBarWidth + 12, kTallest + 12}, {0, kTallest / 2});
-    bar = ui::Image(column, "bar", {0, 0}, "quiz/audience_bar", {kAudienceBarWidth, kAudienceBarPerPercent});
+    ui::Decal(gauge, "ui/well", {kAudienceBarWidth + 12, kTallest + 12}, {0, kTallest / 2});
+    bar = ui::Image(gauge, "bar", {0, 0}, "quiz/audience_bar", {kAudienceBarWidth, kAudienceBarPerPercent});
     bar->SetPivot(kBottom);
-    percent = ui::Text(column, "percent", {0, kTallest + 26}, "", ui::kAmount.Fit(kStep - 4));
-    AddLetterBadge(column, {0, -30}, 38, AnswerLetter(i));
+    percent = ui::Text(gauge, "percent", {0, kTallest + 26}, "", ui::kAmount.Fit(kStep - 4));
+    AddLetterBadge(gauge, {0, -30}, 38, AnswerLetter(i));
   }
 }
 
 // A portrait, what the person says, and the suggested letter, from left to right.
-QuestionView::Adviser DressAdviser(const Node& card, float width, float y, const Picture& portrait,
-                                   std::string_view words) {
-  const float end = width / 2 - 58;
-  const Handle<Label> letter = AddLetterBadge(card, {end + 6, y}, 60, "");
-  ui::Text(card, "words", {8, y}, words, ui::kBody.Sized(21).Wrap(width - 196));
-  return {card, ui::Image(card, "portrait", {-end, y}, portrait, kPortrait), letter};
+QuestionView::Adviser DressAdviser(const Node& card, const Picture& portrait, std::string_view words) {
+  const float end = kAdviserPanelSize.x / 2 - 62;
+  const Handle<Label> letter = AddLetterBadge(card, {end, 0}, 66, "");
+  ui::Text(card, "words", {4, 0}, words, ui::kBody.Wrap(180));
+  return {card, ui::Image(card, "portrait", {-end, 0}, portrait, kPortrait), letter};
 }
 
 void AddExpertPanel(const Node& parent, Vec2 at, QuestionView& view) {
-  view.goChuyenGia = AddHelpPanel(parent, "experts", at, kExpertPanelSize);
+  view.goChuyenGia = AddAdviserPanel(parent, "experts", at);
   view.expertPicker = view.goChuyenGia.AddChild("expert_picker");
   ui::Caption(view.expertPicker, "Chọn một chuyên gia để hỏi", ui::kAmount.Sized(19), {0, 43});
   for (int i = 0; i < kExperts; ++i) {
@@ -96,8 +99,7 @@ void AddExpertPanel(const Node& parent, Vec2 at, QuestionView& view) {
     view.expertIcons.push_back(ui::Image(view.expertPicker, name, place, "quiz/" + name, kPortrait));
     ui::Tappable(view.expertIcons.back().Owner(), kPortrait);
   }
-  view.expert = DressAdviser(view.goChuyenGia.AddChild("expert_card"), kExpertPanelSize.x, 0, "quiz/expert_0",
-                             "Theo tôi, đáp án đúng là");
+  view.expert = DressAdviser(view.goChuyenGia.AddChild("expert_card"), "quiz/expert_0", "Theo tôi, đáp án đúng là");
 }
 
 }  // namespace
@@ -126,12 +128,11 @@ void AddQuestionArea(const Node& parent, const QuestionLayout& layout, QuestionV
   }
 
   AddClock(area, layout.clockAt, view);
-  AddAudiencePanel(area, layout.audienceAt, view);
-  AddExpertPanel(area, layout.expertAt, view);
-  if (layout.friendAt) {
-    constexpr Vec2 kCardSize{292, 170};
-    view.starCallFriend = DressAdviser(AddHelpPanel(area, "friend_card", *layout.friendAt, kCardSize, "BẠN THÂN"),
-                                       kCardSize.x, -10, "quiz/friend", "Mình chọn");
+  AddAudiencePanel(area, layout.audienceColumn, view);
+  AddExpertPanel(area, layout.adviserAt, view);
+  if (std::ranges::count(layout.lifelines, kHelpCallFriend) > 0) {
+    view.starCallFriend =
+        DressAdviser(AddAdviserPanel(area, "friend_card", layout.adviserAt), "quiz/friend", "A lô! Mình chọn đáp án");
   }
 }
 

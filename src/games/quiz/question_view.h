@@ -1,8 +1,6 @@
 // The parts of the question area, which the solo and the arena templates both carry.
 #pragma once
 
-#include <optional>
-
 #include "engine/widgets/sprite.h"
 #include "games/quiz/lifeline_button.h"
 #include "games/quiz/statistics_board.h"
@@ -46,7 +44,7 @@ struct QuestionView {
   Node expertPicker;
   std::vector<Handle<Sprite>> expertIcons;
   Adviser expert;
-  Adviser starCallFriend;  // solo only
+  Adviser starCallFriend;  // only where that lifeline is offered
 
   StatisticsBoard statistics;
 };
@@ -57,9 +55,8 @@ struct QuestionLayout {
   float lifelinesY = 0;
   std::vector<std::string_view> lifelines;
   Vec2 clockAt{0, 0};
-  Vec2 audienceAt{0, 0};
-  Vec2 expertAt{0, 0};
-  std::optional<Vec2> friendAt;
+  Rect audienceColumn;  // is dimmed behind the audience panel
+  Vec2 adviserAt{0, 0};
 };
 
 inline constexpr float kAudienceBarWidth = 30;

@@ -46,7 +46,8 @@ class MIVOArenaGameBehaviour : public QuizScreen {
   void SetMatchNumber(int number);
   void SetSeated(bool seated) const;
   bool IsSeated() const { return m_View.myPlayer.Owner().Active(); }
-  void CheckShowWaitingMatch() const { m_View.waitingMatch.SetActive(!IsSeated()); }
+  void ShowWaitingMatch(bool shown) const;
+  void CheckShowWaitingMatch() const { ShowWaitingMatch(!IsSeated()); }
   static QuizPlayer Myself();
 
   // The match (arena_match.cpp). The clock runs on through the lifelines.

@@ -23,8 +23,8 @@ void MIVOArenaGameBehaviour::OnJoin(const ParamObject& params) {
 
   SetMatchNumber(number);
   for (const QuizPlayer& player : players) CreateNewPlayerOther(player, true);
-  m_View.waitingMatch.SetActive(state == MIVOArenaState::PLAYING || state == MIVOArenaState::FINISH_MATCH ||
-                                std::ranges::count(players, kPlayerInMatch, &QuizPlayer::state) > 0);
+  ShowWaitingMatch(state == MIVOArenaState::PLAYING || state == MIVOArenaState::FINISH_MATCH ||
+                   std::ranges::count(players, kPlayerInMatch, &QuizPlayer::state) > 0);
   ShowWaitting(false);
   checkCanAnswer = false;
   ShowThongKe(statistics);
@@ -71,7 +71,6 @@ void MIVOArenaGameBehaviour::OnPlayerLeft(const ParamObject& params) {
 
 void MIVOArenaGameBehaviour::OnReset(const ParamObject& params) {
   SetMatchNumber(params.GetInt("game_secession"));
-  m_View.waitingMatch.SetActive(false);
   m_View.podium.Hide();
   m_View.goHelpRevive.Hide();
   m_View.stands.Clear();
@@ -112,8 +111,13 @@ void MIVOArenaGameBehaviour::SetMatchNumber(int number) {
 
 void MIVOArenaGameBehaviour::SetSeated(bool seated) const {
   m_View.myPlayer.Owner().SetActive(seated);
-  m_View.invitation.SetActive(!seated);
   m_View.goBtnPlayNow.Owner().SetActive(!seated);
+  ShowWaitingMatch(false);
+}
+
+void MIVOArenaGameBehaviour::ShowWaitingMatch(bool shown) const {
+  m_View.waitingMatch.SetActive(shown);
+  m_View.invitation.SetActive(!shown && !IsSeated());
 }
 
 QuizPlayer MIVOArenaGameBehaviour::Myself() {

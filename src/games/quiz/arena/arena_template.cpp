@@ -36,7 +36,7 @@ Node AddNotice(const Node& column, std::string_view name, const Picture& icon, s
 
 void AddOwnColumn(const Node& root, ArenaView& view) {
   const Node column = ui::Board(root, "own_column", kOwnAt, kOwnSize);
-  view.invitation = AddNotice(column, "invitation", "icon/trophy", "MỜI BẠN SO TÀI",
+  view.invitation = AddNotice(column, "invitation", "icon/trophy", "MỜI BẠN\nSO TÀI",
                               "Trả lời đúng và nhanh để trụ lại. Ba người dẫn đầu nhận thưởng.");
   view.myPlayer = AddArenaSeat(column, "my_seat", {0, 66}, {.diameter = 120, .width = 152, .textSize = 23});
   view.myPlayer.Owner().SetActive(false);
@@ -85,7 +85,8 @@ void BuildArenaQuiz(const Node& root) {
   AddTopRow(root, view, area.statistics);
   view.stands = ArenaStands(root, {0, 176});
   AddOwnColumn(root, view);
-  view.ranking = RankingBoard(root, {kRankingX, kOwnAt.y}, {292, kOwnSize.y});
+  const Rect ranking = Rect::Around({kRankingX, kOwnAt.y}, {292, kOwnSize.y});
+  view.ranking = RankingBoard(root, ranking.Centre(), ranking.Size());
   view.statisticsBoard = area.statistics.AddBoard(root, middle.Centre(), middle.Size());
   view.goBtnPlayNow = ui::GoldButton(root, "play", {kStageX, kBottomRowY}, {320, 74}, "CHƠI NGAY");
   AddWaitingPanel(root, view);
@@ -98,8 +99,8 @@ void BuildArenaQuiz(const Node& root) {
                    .lifelinesY = kBottomRowY,
                    .lifelines = {kHelpFiftyFifty, kHelpAudience, kHelpExpert},
                    .clockAt = clockAt,
-                   .audienceAt = {kRankingX, -142},
-                   .expertAt = {110, 114}},
+                   .audienceColumn = ranking,
+                   .adviserAt = {110, 114}},
                   area);
   view.goCooldownPlay = ui::Image(area.goQuestion, "countdown", {kStageX, -32}, "quiz/clock", kClockSize).Owner();
   view.lb_time_cooldown_play = ui::Caption(view.goCooldownPlay.SetActive(false), "", ui::kDisplay.Sized(56).Fit(74));

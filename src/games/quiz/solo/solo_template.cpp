@@ -8,7 +8,7 @@ namespace {
 constexpr float kStageX = -156;  // the middle of what the ladder leaves free
 constexpr float kLadderX = 476;
 constexpr float kBottomRowY = -300;
-constexpr Vec2 kClockAt{kStageX, 160};
+constexpr Vec2 kClockAt{kStageX, 152};
 constexpr Vec2 kGoldPurseAt{-500, 240};
 
 // It keeps clear of the top centre, where the banner ad goes.
@@ -53,7 +53,7 @@ Handle<Label> AddResultLine(const Node& board, std::string_view name, int line, 
 
 void AddResultPopup(const Node& root, SoloView& view) {
   constexpr Vec2 kPrizeAt{-228, 14};
-  const Node board = ui::ModalBoard(root, "result", {760, 410}, "KẾT QUẢ");
+  const Node board = ui::ModalBoard(root, "result", {760, 410}, "KẾT QUẢ").SetY(-24);
   view.fxResult = ui::Image(board, "result_rays", kPrizeAt, "ui/rays", {310, 310}).Owner().SetActive(false);
   view.fxResult.Add<SlowTurn>();
   ui::Image(board, "prize", kPrizeAt, "quiz/laurel");
@@ -75,16 +75,16 @@ void BuildSoloQuiz(const Node& root) {
   QuestionView area;
   AddPlayerBox(root, view, area.statistics);
   AddFoyer(root, view, area.statistics);
-  view.ladder = AwardLadder(root, {kLadderX, 0}, {296, 688});
+  const Rect ladder = Rect::Around({kLadderX, 0}, {296, 688});
+  view.ladder = AwardLadder(root, ladder.Centre(), ladder.Size());
   AddQuestionArea(root,
                   {.board = Rect::Around({kStageX, 32}, {900, 196}),
                    .answerHeight = 74,
                    .lifelinesY = kBottomRowY,
                    .lifelines = {kHelpFiftyFifty, kHelpAudience, kHelpCallFriend, kHelpExpert},
                    .clockAt = kClockAt,
-                   .audienceAt = {kLadderX, 146},
-                   .expertAt = {112, 214},
-                   .friendAt = Vec2{kLadderX, -156}},
+                   .audienceColumn = ladder,
+                   .adviserAt = {108, 214}},
                   area);
   view.filled_next_quest = AddCountdown(area.goQuestion);
   view.btnStopGame = ui::PillButton(root, "stop", {180, kBottomRowY}, {228, 64}, "DỪNG CHƠI", ui::Tone::kRed);

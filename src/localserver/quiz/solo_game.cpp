@@ -1,0 +1,172 @@
+#include "localserver/quiz/solo_game.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "localserver/server.h"
+
+namespace zv::server {
+namespace {
+
+// The first pack is free, and the awards are its own.
+constexpr std::array kBets{5000, 10'000, 20'000, 50'000, 100'000};
+constexpr std::array kAwards{100,  250,    500,    900,    1500,   2500,   4000,   6500,
+                             9000, 12'500, 18'000, 27'000, 45'000, 70'000, 120'000};
+constexpr int kRungs = kAwards.size();
+constexpr int kMilestoneEvery = 5;
+constexpr std::array kOffers{kFiftyFifty, kAudience, kCallFriend, kExpert};
+
+constexpr float kOpeningSeconds = 2;
+constexpr float kQuestionDelay = 2;
+constexpr float kAnswerSeconds = 30;
+constexpr double kRevealSeconds = 7.8;
+constexpr double kShortestFinishDelay = 0.3;
+
+int AwardAt(int rung, int bet) { return rung == 0 ? 0 : kAwards[rung - 1] * (bet / kBets.front()); }
+
+}  // namespace
+
+SoloGame::SoloGame(Server& server, Session& player, QuestionBank& questions, QuizRecords& records)
+    : m_Server(server), m_Player(player), m_Questions(questions), m_Records(records), m_Timers(server.Time()) {}
+
+void SoloGame::Join() {
+  m_Player.Send("mivo_join_solo", m_Records.Get(m_Player.UserId())
+                                      .AddTo({})
+                                      .PutIntArray("array_bet", {kBets.begin(), kBets.end()})
+                                      .PutIntArray("array_award", {kAwards.begin(), kAwards.end()})
+                                      .PutInt("bet_money_solo", kBets.front())
+                                      .PutInt("cur_award_solo", 0)
+                                      .PutInt("min_question", 1));
+}
+
+void SoloGame::Play(int bet) {
+  const auto reply = [this](ParamObject params) { m_Player.Send("mivo_play_solo", std::move(params)); };
+  if (m_Match) return reply(Refused("Bạn đang chơi dở một gói câu hỏi."));
+  if (std::ranges::count(kBets, bet) == 0) return reply(Refused("Gói câu hỏi này không tồn tại."));
+  std::vector<QuizQuestion> questions = m_Questions.Draw(kRungs / kQuizDifficulties, m_Server.Rng());
+  const int price = bet == kBets.front() ? 0 : bet;
+  if (!m_Player.Pay(price)) return reply(Refused("Bạn không đủ vàng để chơi gói câu hỏi này."));
+  m_Match = Match{.bet = bet, .questions = std::move(questions), .gold = -price};
+  reply(Granted(m_Player));
+  m_Timers.After(kOpeningSeconds, [this] { Ask(); });
+}
+
+void SoloGame::Ask() {
+  m_Match->open = true;
+  m_Match->timeLeft = kAnswerSeconds;
+  m_Match->clockRunsFrom = m_Server.Time().Now();
+  HoldClock(kQuestionDelay + TypingSeconds(Current()));
+  m_Player.Send("mivo_show_question", DescribeQuestion(Current(), m_Match->rung + 1, kQuestionDelay)
+                                          .PutFloat("time_answer_solo", kAnswerSeconds)
+                                          .PutArray("help_array", m_Match->lifelines.Describe(kOffers, m_Player)));
+}
+
+double SoloGame::TimeLeft() const {
+  return std::max(m_Match->timeLeft - std::max(m_Server.Time().Now() - m_Match->clockRunsFrom, 0.0), 0.0);
+}
+
+void SoloGame::HoldClock(double seconds) {
+  const double now = m_Server.Time().Now();
+  m_Match->timeLeft = TimeLeft();
+  m_Match->clockRunsFrom = std::max(m_Match->clockRunsFrom, now + seconds);
+  m_Timers.CancelAll();
+  m_Timers.After(m_Match->clockRunsFrom - now + m_Match->timeLeft + kAnswerGrace, [this] { TimeOut(); });
+}
+
+void SoloGame::Help(std::string_view id) {
+  // With no time left the screen's clock would never run again.
+  if (!IsOpen() || TimeLeft() <= 0) return m_Player.Send("mivo_solo_help", Refused(kNoOpenQuestion));
+  const LifelineOffer* offer = FindOffer(kOffers, id);
+  ParamObject reply = m_Match->lifelines.Buy(offer, m_Player, Current(), m_Server.Rng());
+  if (reply.GetBool("is_success")) {
+    m_Match->gold -= offer->price;
+    HoldClock(offer->soloPause);
+    reply.PutFloat("time_answer_solo", static_cast<float>(TimeLeft()));
+  }
+  m_Player.Send("mivo_solo_help", std::move(reply));
+}
+
+void SoloGame::Answer(int selected) {
+  constexpr std::string_view kReply = "mivo_user_answer_solo";
+  if (!IsOpen()) return m_Player.Send(kReply, Refused(kNoOpenQuestion));
+  if (!IsQuizAnswer(selected)) return m_Player.Send(kReply, Refused(kNoSuchAnswer));
+  Match& match = *m_Match;
+  const int rightAnswer = Current().right;
+  const bool right = selected == rightAnswer;
+  const double seconds = kAnswerSeconds - TimeLeft();
+  const int levelBefore = m_Records.Get(m_Player.UserId()).Level();
+
+  Transaction transaction(m_Server.Db());
+  const int amount = Settle(right);
+  const QuizRecord record = Record(right);
+  transaction.Commit();
+
+  ParamObject reply = record.AddTo(Granted(m_Player))
+                          .PutInt("selected", selected)
+                          .PutFloat("time_answer", static_cast<float>(seconds))
+                          .PutInt("number_question", match.rung + 1)
+                          .PutInt("answer_correct", rightAnswer)
+                          .PutInt("diamond_win", amount);
+  if (record.Level() > levelBefore) reply.PutInt("level_up", record.Level());
+  m_Player.Send(kReply, std::move(reply));
+
+  match.open = false;
+  match.gold += amount;
+  match.seconds += seconds;
+  match.revealEnds = m_Server.Time().Now() + kRevealSeconds;
+  if (!right) return Finish("Rất tiếc, câu trả lời chưa đúng. Hẹn bạn ở lượt chơi sau!");
+  if (++match.rung == kRungs) return Finish("Xuất sắc! Bạn đã chinh phục toàn bộ gói câu hỏi!");
+  m_Timers.CancelAll();
+  m_Timers.After(kRevealSeconds, [this] { Ask(); });
+}
+
+// Returns the change in the player's gold.
+int SoloGame::Settle(bool right) {
+  const int rung = m_Match->rung;
+  const int target = right ? rung + 1 : rung - rung % kMilestoneEvery;
+  const int change = AwardAt(target, m_Match->bet) - AwardAt(rung, m_Match->bet);
+  // Some of the winnings may have gone on lifelines.
+  const auto amount = static_cast<int>(std::max<int64_t>(change, -m_Player.Money()));
+  return m_Server.Accounts().ChangeBalance(m_Player.UserId(), amount) ? amount : 0;
+}
+
+QuizRecord SoloGame::Record(bool right) {
+  return m_Records.Update(m_Player.UserId(), [&](QuizRecord& record) {
+    ++record.soloAnswers;
+    if (!right) return;
+    ++record.soloRight;
+    record.bestQuestion = std::max(record.bestQuestion, m_Match->rung + 1);
+    const int exp = kExpPerRightAnswer * (Current().difficulty + 1);
+    record.totalExp += exp;
+    m_Match->exp += exp;
+  });
+}
+
+void SoloGame::TimeOut() {
+  Record(false);
+  m_Match->seconds += kAnswerSeconds;
+  Finish(fmt::format("Hết giờ! Đáp án đúng là: {}.", Current().answers[Current().right]));
+}
+
+void SoloGame::Stop() {
+  if (!m_Match) return m_Player.Send("mivo_stop_solo", Refused("Lượt chơi đã kết thúc."));
+  m_Player.Send("mivo_stop_solo", ParamObject().PutBool("is_success", true));
+  Finish("Bạn đã dừng chơi và giữ trọn phần thưởng.");
+}
+
+void SoloGame::Finish(std::string_view message) {
+  const double delay = std::max(m_Match->revealEnds - m_Server.Time().Now(), kShortestFinishDelay);
+  m_Player.Send("mivo_finish_match_solo", m_Records.Get(m_Player.UserId())
+                                              .AddTo({})
+                                              .PutFloat("delay_time", static_cast<float>(delay))
+                                              .PutString("message", message)
+                                              .PutInt("current_question_solo", m_Match->rung)
+                                              .PutFloat("total_time_answer", static_cast<float>(m_Match->seconds))
+                                              .PutInt("money_trace", m_Match->gold)
+                                              .PutInt("exp_trace", m_Match->exp));
+  m_Timers.CancelAll();
+  m_Match.reset();
+}
+
+}  // namespace zv::server
