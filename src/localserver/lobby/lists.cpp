@@ -1,7 +1,9 @@
 #include "localserver/lobby/lists.h"
 
+#include <algorithm>
 #include <map>
 
+#include "localserver/quiz/quiz_records.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -10,23 +12,36 @@ namespace {
 constexpr int kTopCount = 20;
 constexpr int kFishingGameId = 9;
 
-// The bots' standing is fixed: each place has a little less of everything than the one above it.
-ParamArray TopOfTheQuiz(const Server& server) {
+ParamObject QuizRow(std::string_view userName, std::string_view nick, std::string_view avatarUrl,
+                    const QuizRecord& record) {
+  return ParamObject()
+      .PutString("user_name", userName)
+      .PutString("nick_name", nick)
+      .PutString("avatar", avatarUrl)
+      .PutInt("arena_win_1", record.arenaPlaces[0])
+      .PutInt("arena_win_2", record.arenaPlaces[1])
+      .PutInt("arena_win_3", record.arenaPlaces[2])
+      .PutInt("level", record.Level())
+      .PutLong("score", record.totalExp);
+}
+
+// Players climb by experience among bots whose standing is fixed: each has a little less than the one above it.
+ParamArray TopOfTheQuiz(Server& server, QuizRecords& records) {
   constexpr size_t kBotStride = 7;  // mixes the kinds of nick
   ParamArray top;
+  for (const QuizRecord& record : records.Best(kTopCount)) {
+    const Account account = server.Accounts().Get(record.userId);
+    top.push_back(QuizRow(account.userName, account.DisplayName(), server.PictureUrl(account.avatar), record));
+  }
   for (int place = 0; place < kTopCount; ++place) {
     const Bot& bot = server.Bots()[(place * kBotStride) % server.Bots().size()];
     const int rank = kTopCount - place;
-    top.push_back(ParamObject()
-                      .PutString("user_name", "bot-" + std::to_string(bot.id))
-                      .PutString("nick_name", bot.nick)
-                      .PutString("avatar", bot.avatarUrl)
-                      .PutInt("arena_win_1", rank * rank / 8)
-                      .PutInt("arena_win_2", rank + rank % 3 * 2)
-                      .PutInt("arena_win_3", rank / 2 + rank % 4 * 3)
-                      .PutInt("level", rank * 3 / 2 + 1)
-                      .PutLong("score", int64_t{rank} * rank * 50));
+    top.push_back(QuizRow("bot-" + std::to_string(bot.id), bot.nick, bot.avatarUrl,
+                          {.arenaPlaces = {rank * rank / 8, rank + rank % 3 * 2, rank / 2 + rank % 4 * 3},
+                           .totalExp = rank * rank * 50}));
   }
+  std::ranges::stable_sort(top, std::greater(), [](const ParamObject& row) { return row.GetLong("score"); });
+  top.resize(kTopCount);
   return top;
 }
 
@@ -62,9 +77,10 @@ ParamObject TablesOf(const Server& server, int gameId) {
 }  // namespace
 
 void InstallLists(Server& server) {
-  server.On("lobby.top_mivo", [&server](Session& player, const ParamObject& /*params*/) {
-    player.Send("top_mivo", ParamObject().PutArray("top", TopOfTheQuiz(server)));
-  });
+  server.On("lobby.top_mivo",
+            [&server, records = QuizRecords(server.Db())](Session& player, const ParamObject&) mutable {
+              player.Send("top_mivo", ParamObject().PutArray("top", TopOfTheQuiz(server, records)));
+            });
   server.On("lobby.top_rich", [&server](Session& player, const ParamObject& /*params*/) {
     player.Send("top_rich", ParamObject().PutArray("top", Richest(server)));
   });

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "account/ads/ads_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config.h"
 #include "core/effects/fish_object_pool.h"
 #include "core/net/connector.h"
 #include "core/net/reply_table.h"
-#include "core/scene/slots.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/loading.h"
 #include "core/ui/toast.h"
@@ -38,6 +38,7 @@ void MIVOSoloGameBehaviour::OnCreate() {
 void MIVOSoloGameBehaviour::OnStart() {
   FishObjectPool::Instance().InitMIVOEffect(m_View.effectPanel);
   SetUserInfo();
+  AdsController::Instance().ShowBannerAdTop();
 }
 
 void MIVOSoloGameBehaviour::OnFrame(float /*delta*/) {
@@ -118,7 +119,7 @@ void MIVOSoloGameBehaviour::BntStopSoloOnClick() const {
 }
 
 void MIVOSoloGameBehaviour::BackLobbyOnClick() const {
-  ConfirmLeaving([] { Slots::Instance().ads.HideBannerAd(); });
+  ConfirmLeaving([] { AdsController::Instance().HideBannerAd(); });
 }
 
 }  // namespace zv
