@@ -23,6 +23,7 @@ Driver Joined() {
 // With question 4 typed and its clock running.
 Driver Asked(ParamArray lifelines = {}) {
   Driver game = Joined();
+  game.Wait(12, 10);  // past the music that follows the opening jingle
   game.Reply("mivo_play_solo", Paid(9000));
   game.Reply("mivo_show_question", SomeQuestion(4, 0, std::move(lifelines)));
   game.Wait(0.5);
