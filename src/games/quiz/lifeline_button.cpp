@@ -12,11 +12,13 @@ namespace {
 constexpr Vec2 kDisc{78, 78};
 constexpr Vec2 kPriceTag{66, 28};
 constexpr Vec2 kPriceAt{44, -26};
+constexpr Vec2 kCaptionAt{48, 12};
+constexpr TextStyle kCaption = ui::kBanner.Sized(26).Pivoted(kLeft);
 constexpr Color kSpent = Color::Hex(0x77687A);
 
 }  // namespace
 
-LifelineButton::LifelineButton(const Node& parent, std::string_view id, Vec2 at)
+LifelineButton::LifelineButton(const Node& parent, std::string_view id, Vec2 at, std::string_view caption)
     : m_Root(parent.AddChild(id, at).SetActive(false)) {
   const Picture face = fmt::format("quiz/{}", id);
   m_PriceFace = ui::Image(m_Root, "price_face", {0, 0}, face, kDisc).Owner();
@@ -31,8 +33,12 @@ LifelineButton::LifelineButton(const Node& parent, std::string_view id, Vec2 at)
   m_Cover = m_Root.AddChild("not_enough_gold");
   ui::Decal(m_Cover, "icon/lock", {30, 30}, {30, 26});
 
-  for (const Node& part : {m_PriceFace, m_UsedFace, m_Cover})
-    ui::Tappable(part, kDisc + Vec2{36, 0})->SetOffset({18, 0});
+  // The price tag and the caption stick out to the right, and take taps too.
+  const float captionWidth = ui::Text(m_PriceFace, "caption", kCaptionAt, caption, kCaption)->PrintedSize().x;
+  const Vec2 overhang{std::max(kPriceAt.x + kPriceTag.x / 2, kCaptionAt.x + captionWidth) - kDisc.x / 2, 0};
+  for (const Node& part : {m_PriceFace, m_UsedFace, m_Cover}) {
+    ui::Tappable(part, kDisc + overhang)->SetOffset(overhang / 2.0F);
+  }
   m_Root.Add<PopIn>(0.6F);
 }
 

@@ -12,7 +12,7 @@ class LifelineButton {
  public:
   LifelineButton() = default;
   // Adds it, hidden and named `id`.
-  LifelineButton(const Node& parent, std::string_view id, Vec2 at);
+  LifelineButton(const Node& parent, std::string_view id, Vec2 at, std::string_view caption = {});
 
   const Node& Root() const { return m_Root; }
   void Bind(const std::function<void()>& onUse, std::function<void()> onCover) const;

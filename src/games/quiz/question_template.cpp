@@ -129,10 +129,10 @@ void AddQuestionArea(const Node& parent, const QuestionLayout& layout, QuestionV
 
   AddClock(area, layout.clockAt, view);
   AddAudiencePanel(area, layout.audienceColumn, view);
-  AddExpertPanel(area, layout.adviserAt, view);
+  AddExpertPanel(area, layout.expertAt, view);
   if (std::ranges::count(layout.lifelines, kHelpCallFriend) > 0) {
     view.starCallFriend =
-        DressAdviser(AddAdviserPanel(area, "friend_card", layout.adviserAt), "quiz/friend", "A lô! Mình chọn đáp án");
+        DressAdviser(AddAdviserPanel(area, "friend_card", layout.friendAt), "quiz/friend", "A lô! Mình chọn đáp án");
   }
 }
 

@@ -56,7 +56,8 @@ struct QuestionLayout {
   std::vector<std::string_view> lifelines;
   Vec2 clockAt{0, 0};
   Rect audienceColumn;  // is dimmed behind the audience panel
-  Vec2 adviserAt{0, 0};
+  Vec2 expertAt{0, 0};
+  Vec2 friendAt{0, 0};
 };
 
 inline constexpr float kAudienceBarWidth = 30;

@@ -100,13 +100,12 @@ void BuildArenaQuiz(const Node& root) {
                    .lifelines = {kHelpFiftyFifty, kHelpAudience, kHelpExpert},
                    .clockAt = clockAt,
                    .audienceColumn = ranking,
-                   .adviserAt = {110, 114}},
+                   .expertAt = {110, 114}},
                   area);
   view.goCooldownPlay = ui::Image(area.goQuestion, "countdown", {kStageX, -32}, "quiz/clock", kClockSize).Owner();
   view.lb_time_cooldown_play = ui::Caption(view.goCooldownPlay.SetActive(false), "", ui::kDisplay.Sized(56).Fit(74));
 
-  view.goHelpRevive = LifelineButton(root, kHelpRevive, {10, kBottomRowY});
-  ui::Caption(view.goHelpRevive.Root(), "HỒI SINH", ui::kBanner.Sized(26).Pivoted(kLeft), {48, 12});
+  view.goHelpRevive = LifelineButton(root, kHelpRevive, {0, kBottomRowY}, "HỒI SINH");
   view.podium = Podium(root);
   AddChat(root, view);
   root.Add<MIVOArenaGameBehaviour>(std::move(area), std::move(view));

@@ -84,7 +84,8 @@ void BuildSoloQuiz(const Node& root) {
                    .lifelines = {kHelpFiftyFifty, kHelpAudience, kHelpCallFriend, kHelpExpert},
                    .clockAt = kClockAt,
                    .audienceColumn = ladder,
-                   .adviserAt = {108, 214}},
+                   .expertAt = {108, 214},
+                   .friendAt = {-420, 228}},
                   area);
   view.filled_next_quest = AddCountdown(area.goQuestion);
   view.btnStopGame = ui::PillButton(root, "stop", {180, kBottomRowY}, {228, 64}, "DỪNG CHƠI", ui::Tone::kRed);
