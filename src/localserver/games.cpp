@@ -4,6 +4,7 @@
 #include "localserver/betting/poker/poker_room.h"
 #include "localserver/lobby/lobby.h"
 #include "localserver/minigames/jackpot_room.h"
+#include "localserver/puzzle/puzzle_room.h"
 #include "localserver/quiz/quiz_room.h"
 #include "localserver/server.h"
 #include "localserver/tables/shedding_games.h"
@@ -19,6 +20,7 @@ void InstallGames([[maybe_unused]] Server& server) {
   server.Add<QuizRoom>();
 
   // The picture puzzle.
+  server.Add<puzzle::PuzzleRoom>();
 
   // The shedding tables.
   InstallSheddingTables(server);
