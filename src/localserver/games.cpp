@@ -2,6 +2,7 @@
 
 #include "localserver/betting/bacay/bacay_room.h"
 #include "localserver/betting/poker/poker_room.h"
+#include "localserver/fishing/fishing_room.h"
 #include "localserver/lobby/lobby.h"
 #include "localserver/minigames/jackpot_room.h"
 #include "localserver/puzzle/puzzle_room.h"
@@ -33,6 +34,7 @@ void InstallGames([[maybe_unused]] Server& server) {
   InstallJackpotGames(server);
 
   // Fishing.
+  InstallFishing(server);
 }
 
 }  // namespace zv::server

@@ -65,8 +65,11 @@ void FishPlayerController::OnFrame(float delta) {
   coldownShot -= delta * (IsLocking() ? Config.__BOOST_SPEED__ : 1);
   if (IsLocking()) {
     time_lock_target -= delta;
-    if (!IsLocking()) active_skill.SetActive(false);
     TrackLock();
+    if (!IsLocking()) {
+      active_skill.SetActive(false);
+      fishLock = {};
+    }
   }
   if (coldownShot > 0) return;
   if (IsLocking() && fishLock) {

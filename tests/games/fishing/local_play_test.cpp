@@ -1,0 +1,148 @@
+#include "localserver/fishing/shoals.h"
+#include "tests/games/fishing/sea_script.h"
+#include "tests/localserver/fake_player.h"
+
+namespace zv {
+namespace {
+
+using server::FakePlayer;
+using testing::Contains;
+using testing::IsEmpty;
+
+TEST(FishingPlay, FromEntryToExitTheBalanceIsTheServers) {
+  Driver game = Driver::Local("fishing");
+  const auto serverMoney = [&] { return game.LocalServer().Sessions().at(0)->Money(); };
+  game.WaitFor("gun_plus");
+  game.Tap("shop");
+  game.Tap("buy_lock");
+  game.Tap("close");
+  game.Wait(0.2);
+  EXPECT_EQ(Config.__SUM_LOCK_TARGET__, 8);
+  EXPECT_EQ(Config.__MONEY__, serverMoney());
+
+  game.Tap("gun_plus");
+  game.Tap("freeze");
+  game.Tap("lock");
+  game.Press({0, 0});
+  game.Wait(40);
+  game.Release({0, 0});
+  game.Wait(5);
+  EXPECT_THAT(game.Sounds(), Contains(testing::StartsWith("fish_die")));
+
+  // A shot's reply brings the balance up to date.
+  game.Press({0, 0});
+  game.Release({0, 0});
+  game.WaitUntil([&] { return testing::Value(game.Sounds(), Contains("fish_gun_2")); }, 1);
+  EXPECT_EQ(Config.__MONEY__, serverMoney());
+
+  game.Tap("sound");
+  EXPECT_TRUE(game.Sees("sound_off"));
+  game.Tap("back");
+  game.WaitFor("ok");
+  game.Tap("ok");
+  game.Wait(1);
+  EXPECT_EQ(game.State(), 2);
+  EXPECT_FALSE(game.Find("FishingGamePanel"));
+  EXPECT_THAT(game.Rejected(), IsEmpty());
+}
+
+// The bots aim by the server's own reckoning of the paths.
+TEST(FishingPlay, TheServerKnowsWhereTheClientShowsAFish) {
+  server::Clock clock(0);
+  server::Random random(5);
+  server::Sea sea(clock);
+  Driver game = Table();
+  for (int i = 0; i < 8; ++i) Generate(game, sea.Release(server::RandomShoal(random)));
+  game.Wait(9);
+  sea.Freeze(3);
+  clock.Advance(12);
+  for (const Handle<FishNode>& fish : LiveFish()) {
+    const server::Point at = sea.Position(*sea.Find(fish->GetFishId()));
+    EXPECT_LT(glm::distance(fish.Owner().Position(), Vec2(at.real(), at.imag())), 30);
+  }
+}
+
+class FishingRoom : public testing::Test {
+ protected:
+  FakePlayer Seated(const std::string& name) {
+    FakePlayer player(m_Server, name);
+    player.Join("banca_0");
+    player.Send("banca.banca_get_table_info");
+    m_Info = player.Take("banca_get_table_info");
+    return player;
+  }
+
+  static ParamObject Shoot(FakePlayer& player, int gun) {
+    player.Clear();
+    player.Send("banca.shot", ParamObject().PutFloat("x", 0).PutFloat("y", 1).PutInt("gun", gun));
+    return player.Take("shot");
+  }
+
+  // Claims that the bullet has hit every fish in the sea, with the largest gun.
+  void HitEverything(FakePlayer& player, int bulletId) const {
+    for (const ParamObject& fish : m_Info.GetArray("list_fish")) Hit(player, bulletId, fish);
+  }
+
+  static void Hit(FakePlayer& player, int bulletId, const ParamObject& fish) {
+    ParamObject hit;
+    hit.PutInt("fish_id", fish.GetInt("id")).PutInt("fish_type", 31).PutInt("bullet_id", bulletId).PutInt("gun_id", 4);
+    player.Send("banca.hit", hit);
+  }
+
+  server::Server m_Server;
+  ParamObject m_Info;
+};
+
+TEST_F(FishingRoom, ChargesEachShotAndRefusesOneAboveTheBalance) {
+  FakePlayer an = Seated("an");
+  an.SetBalance(1400);
+  EXPECT_EQ(Shoot(an, 2).GetLong("money"), 400);
+  EXPECT_EQ(Shoot(an, 1).GetInt("can_shot"), 0);
+  an.Send("banca.buy_component", ParamObject().PutInt("id", 0));
+  EXPECT_FALSE(an.Take("buy_component").GetBool("is_success"));
+  an.Send("banca.shot_target", ParamObject().PutInt("gun", 0).PutInt("fish_id", 1));
+  EXPECT_EQ(an.Take("shot_target").GetInt("can_shot"), 0) << "no lock runs";
+  EXPECT_EQ(an.Money(), 400);
+}
+
+TEST_F(FishingRoom, AHitCountsOnceAndOnlyForTheShootersOwnBullet) {
+  FakePlayer an = Seated("an");
+  FakePlayer binh = Seated("binh");
+  const int bullet = Shoot(an, 0).GetInt("id");
+  HitEverything(binh, bullet);
+  HitEverything(an, bullet + 1);
+  Hit(an, bullet, ParamObject().PutInt("id", -7));
+  HitEverything(an, bullet);
+  EXPECT_FALSE(an.Has("hit"));
+
+  // Honest hits do catch, and pay by the gun that fired.
+  const ParamArray& sea = m_Info.GetArray("list_fish");
+  const ParamObject& smallest = *std::ranges::min_element(sea, {}, [](const auto& fish) { return fish.GetInt("fish_type"); });
+  int64_t before = 0;
+  for (int shots = 0; shots < 100 && !an.Has("hit"); ++shots) {
+    const ParamObject shot = Shoot(an, 0);
+    before = shot.GetLong("money");
+    Hit(an, shot.GetInt("id"), smallest);
+  }
+  const int won = an.Take("hit").GetInt("money_win");
+  EXPECT_EQ(won, 100 * server::kSpecies.at(smallest.GetInt("fish_type")).odds);
+  EXPECT_EQ(an.Money(), before + won);
+}
+
+TEST_F(FishingRoom, PeopleReplaceBotsItemsAreKeptAndAnEmptyTableRests) {
+  std::vector<FakePlayer> players;
+  for (const char* name : {"an", "binh", "chi", "dung"}) players.push_back(Seated(name));
+  EXPECT_EQ(players[0].TakeAll("new_player").size(), 3);
+  EXPECT_FALSE(FakePlayer(m_Server, "em").Join("banca_0"));
+
+  players[0].Send("banca.use_forzen");
+  players[0].Await("clear_all_fish", 200);
+  for (FakePlayer& player : players) player.Send("banca.banca_leave_room");
+  EXPECT_EQ(players[1].TakeAll("banca_leave_room").size(), 1);
+  EXPECT_FALSE(m_Server.Time().SecondsToNextTimer());
+  Seated("an");
+  EXPECT_EQ(m_Info.GetInt("forzen"), 2);
+}
+
+}  // namespace
+}  // namespace zv
