@@ -65,7 +65,9 @@ Node AddEmotionBoard(const Node& menu, Vec2 rightEnd) {
     const Vec2 at{kEmotionSpacing * (static_cast<float>(number) - (kFishingEmotions + 1) / 2.0F), 0};
     const Picture face = SceneMain::Instance().fishingGameScriptable.GetEmoChatFish(number);
     const Node icon = ui::Image(board, std::to_string(number), at, face, {72, 72}).Owner();
-    ui::Tappable(icon, {76, 76})->SetOnClick([](const Node& go) { go.GetInParents<SkillManager>()->IconChatOnClick(go); });
+    ui::Tappable(icon, {76, 76})->SetOnClick([](const Node& go) {
+      go.GetInParents<SkillManager>()->IconChatOnClick(go);
+    });
   }
   return board;
 }

@@ -30,7 +30,8 @@ void FishingRoom::InstallItems() {
 }
 
 FishingRoom::Items FishingRoom::ItemsOf(const Session& player) const {
-  const auto row = m_Server.Db().QueryOne("SELECT freezes, locks FROM fishing_items WHERE user_id = ?", player.UserId());
+  const auto row =
+      m_Server.Db().QueryOne("SELECT freezes, locks FROM fishing_items WHERE user_id = ?", player.UserId());
   return row ? Items{row->Int(0), row->Int(1)} : Items{kWelcomeItems, kWelcomeItems};
 }
 
@@ -42,7 +43,9 @@ void FishingRoom::OnUseFreeze(Session& player, const ParamObject& /*params*/) {
   Items items = ItemsOf(player);
   const bool can = items.freezes > 0 && m_Sea.FreezeLeft() == 0;
   ParamObject reply;
-  reply.PutBool("can_forze", can).PutInt("seat", SeatOf(&player)).PutInt("forzen", can ? --items.freezes : items.freezes);
+  reply.PutBool("can_forze", can)
+      .PutInt("seat", SeatOf(&player))
+      .PutInt("forzen", can ? --items.freezes : items.freezes);
   if (!can) {
     reply.PutString("message", items.freezes > 0 ? "Biển đang đóng băng rồi." : "Bạn đã hết lượt đóng băng.");
     return player.Send("use_forzen", std::move(reply));

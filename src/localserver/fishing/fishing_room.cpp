@@ -134,7 +134,8 @@ void FishingRoom::Fire(int seat, std::string_view reply, int gun, int fishId, Pa
 }
 
 void FishingRoom::RefuseShot(int seat, std::string_view reply, std::string_view why) const {
-  m_Seats.at(seat).player->Send(reply, ParamObject().PutInt("can_shot", 0).PutString("message", why).PutInt("seat", seat));
+  m_Seats.at(seat).player->Send(reply,
+                                ParamObject().PutInt("can_shot", 0).PutString("message", why).PutInt("seat", seat));
 }
 
 // The gun and the fish's type are the server's own; what the client says of them is not read.

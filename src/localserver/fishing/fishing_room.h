@@ -33,7 +33,7 @@ class FishingRoom : public GameRoom {
     int userId = 0;             // 0 while the seat is free
     std::string nick;
     std::string avatarUrl;
-    bool hasTable = false;      // a person who has been sent the table, and follows it from there
+    bool hasTable = false;  // a person who has been sent the table, and follows it from there
     std::deque<Shell> shells;
     double lockEnds = -1e9;
     // A bot's.

@@ -117,7 +117,8 @@ TEST_F(FishingRoom, AHitCountsOnceAndOnlyForTheShootersOwnBullet) {
 
   // Honest hits do catch, and pay by the gun that fired.
   const ParamArray& sea = m_Info.GetArray("list_fish");
-  const ParamObject& smallest = *std::ranges::min_element(sea, {}, [](const auto& fish) { return fish.GetInt("fish_type"); });
+  const ParamObject& smallest =
+      *std::ranges::min_element(sea, {}, [](const auto& fish) { return fish.GetInt("fish_type"); });
   int64_t before = 0;
   for (int shots = 0; shots < 100 && !an.Has("hit"); ++shots) {
     const ParamObject shot = Shoot(an, 0);

@@ -40,10 +40,11 @@ TEST(PathCurve, SamplesLieOneSpacingApartFromEndToEnd) {
 
 TEST(PathCurve, WhatWouldNeverEndGivesNoSamples) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  const std::pair<Vec2, float> cases[] = {{{500, 0}, 0},      {{500, 0}, -1},  {{500, 0}, NAN},    {{500, 0}, 1e-6F},
+  const std::pair<Vec2, float> cases[] = {{{500, 0}, 0},       {{500, 0}, -1}, {{500, 0}, NAN},    {{500, 0}, 1e-6F},
                                           {{3e38F, 0}, 1e30F}, {{1e9F, 0}, 1}, {{kInfinity, 0}, 1}};
   for (const auto& [end, spacing] : cases) {
-    EXPECT_TRUE(Through({{0, 0}, end}).CalculateEvenlySpacedPoints(spacing, kSwimResolution).empty()) << end.x << " " << spacing;
+    EXPECT_TRUE(Through({{0, 0}, end}).CalculateEvenlySpacedPoints(spacing, kSwimResolution).empty())
+        << end.x << " " << spacing;
   }
 }
 

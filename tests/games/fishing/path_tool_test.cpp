@@ -58,7 +58,8 @@ TEST_F(PathTool, ADrawnPathIsSavedInTheFilesFormatAndLoadedAgain) {
   m_Game.Tap("straight");
   Do("save", "3");
   EXPECT_EQ(ReadFile(m_Folder.Path() / "Resources/Data/fish_path.txt"),
-            R"({"3":{"n":"vòng","d":0.1,"s":1,"pt":0,"p":[[-1,0.5,0],[1.235,-0.5,0]]}})" "\n");
+            R"({"3":{"n":"vòng","d":0.1,"s":1,"pt":0,"p":[[-1,0.5,0],[1.235,-0.5,0]]}})"
+            "\n");
 
   Do("load", "4");
   EXPECT_THAT(Stored(), ElementsAre("3=vòng", kDefault));

@@ -30,11 +30,17 @@ inline void Generate(Driver& game, ParamArray fish) {
 
 inline ParamObject TableInfo() {
   const auto player = [](std::string_view nick, int64_t money, int seat) {
-    return ParamObject().PutString("avatar", "").PutString("nick_name", nick).PutLong("money", money).PutInt("seat", seat);
+    return ParamObject()
+        .PutString("avatar", "")
+        .PutString("nick_name", nick)
+        .PutLong("money", money)
+        .PutInt("seat", seat);
   };
   ParamObject info;
-  info.PutIntArray("power_gun_fish", {100, 500, 2000, 10'000, 50'000}).PutIntArray("bouncing_gun_fish", {0, 1, 1, 2, 2});
-  info.PutFloat("speed_bullet_fish", 1200).PutArray("list_player", {player("Tôi", 50'000, 0), player("Bé Na", 7000, 2)});
+  info.PutIntArray("power_gun_fish", {100, 500, 2000, 10'000, 50'000})
+      .PutIntArray("bouncing_gun_fish", {0, 1, 1, 2, 2});
+  info.PutFloat("speed_bullet_fish", 1200)
+      .PutArray("list_player", {player("Tôi", 50'000, 0), player("Bé Na", 7000, 2)});
   info.PutInt("seat", 0).PutFloat("time_bullet", 0.2F).PutArray("list_fish", {}).PutInt("lock_target", 2);
   info.PutInt("forzen", 1).PutFloat("time_forzen_remain", 0).PutInt("forzen_seat", -1);
   return info.PutStringArray("table_win", {}).PutInt("bg_id", 1);

@@ -7,7 +7,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::string_view kOwnShot = R"({"can_shot": 1, "seat": 0, "gun": 0, "x": 9, "y": 0, "id": 41, "money": 49900})";
+constexpr std::string_view kOwnShot =
+    R"({"can_shot": 1, "seat": 0, "gun": 0, "x": 9, "y": 0, "id": 41, "money": 49900})";
 constexpr std::string_view kOwnLock =
     R"({"can_lock_target": true, "seat": 0, "time_lock_target": 2, "boost_speed": 2, "lock_target": 1})";
 
@@ -141,8 +142,8 @@ TEST(FishingSeat, ASeatThatTheTableLacksChangesNothing) {
   Driver game = Table();
   Generate(game, {FishAt(1, 3, {0, 0})});
   const std::vector<std::string> before = game.Texts();
-  for (const char* reply : {"new_player", "player_leave_room", "shot", "shot_target", "hit", "use_forzen",
-                            "use_lock_target", "chat_emo"}) {
+  for (const char* reply :
+       {"new_player", "player_leave_room", "shot", "shot_target", "hit", "use_forzen", "use_lock_target", "chat_emo"}) {
     game.Reply(reply, R"({"seat": 4, "avatar": "", "nick_name": "Ma", "money": 1, "can_shot": 1, "fishs_die": [1],
       "money_win": 1, "can_forze": true, "time_forzen_remain": 5, "can_lock_target": true, "time_lock_target": 5,
       "boost_speed": 3, "message": "emo_1"})");

@@ -12,7 +12,8 @@ using Json = nlohmann::ordered_json;
 // Whole numbers are written without a fraction.
 Json Number(double value) {
   constexpr double kLargestWhole = 1e15;
-  return value == std::trunc(value) && std::abs(value) < kLargestWhole ? Json(static_cast<int64_t>(value)) : Json(value);
+  return value == std::trunc(value) && std::abs(value) < kLargestWhole ? Json(static_cast<int64_t>(value))
+                                                                       : Json(value);
 }
 
 // 0.1 rather than 0.10000000149.

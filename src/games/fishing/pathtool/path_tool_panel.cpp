@@ -129,7 +129,8 @@ void PathToolPanel::BuildTrialTab(const Node& page) {
   const auto button = [&](std::string_view name, float y, std::string_view text, std::function<void()> work) {
     ui::PillButton(page, name, {0, y}, kWhole, text, ui::Tone::kViolet, Operation("", std::move(work)));
   };
-  m_SwimSpeed = AddField(page, "swim_speed", {0, 214}, kWhole, "Số mẫu mỗi bước", {.digitsOnly = true, .maxLetters = 3});
+  m_SwimSpeed =
+      AddField(page, "swim_speed", {0, 214}, kWhole, "Số mẫu mỗi bước", {.digitsOnly = true, .maxLetters = 3});
   m_SwimSpeed->SetText(std::to_string(m_Swimmer->speed));
   button("swim", 148, "Bơi như cá / Dừng", [this] { Swim(); });
   m_SwimTime = ui::Text(page, "swim_time", {0, 100}, "", ui::kSmall);

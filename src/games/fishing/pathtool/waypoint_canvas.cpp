@@ -20,7 +20,8 @@ Vec2 WaypointCanvas::ToWaypoint(Vec2 point) const {
 void WaypointCanvas::OnPress(Vec2 point) {
   std::vector<Vec2>& waypoints = m_Tool->doPath->waypoints;
   const Vec2 at = ToWaypoint(point);
-  const auto held = std::ranges::find_if(waypoints, [at](Vec2 other) { return glm::distance(other, at) * kZoom < kGrip; });
+  const auto held =
+      std::ranges::find_if(waypoints, [at](Vec2 other) { return glm::distance(other, at) * kZoom < kGrip; });
   m_Held = held - waypoints.begin();
   if (held == waypoints.end()) waypoints.push_back(at);
 }
