@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kSkillsAt{0, -298};
 constexpr float kSkillSpacing = 104;
 constexpr float kSkillSize = 72;
-constexpr Vec2 kMenuAt{596, 0};
+constexpr Vec2 kMenuAt{592, 0};
 constexpr float kEmotionSpacing = 80;
 constexpr TextStyle kName = ui::kStrong.Sized(17).Outlined(2.5F, ui::kInk);
 
@@ -57,12 +57,12 @@ void AddSkills(const Node& bar, SkillBarView& view) {
   view.offAuto = ui::Image(autoFire, "auto_off", {0, 0}, "fishing/auto_off").Owner();
 }
 
-Node AddEmotionBoard(const Node& menu, Vec2 rightEnd) {
-  const Vec2 size{kEmotionSpacing * kFishingEmotions + 28, 104};
-  Node board = ui::Board(menu, "emotion_board", rightEnd - Vec2{size.x / 2, 0}, size).SetActive(false);
+Node AddEmotionBoard(const Node& menu, Vec2 centre) {
+  const Vec2 size{104, kEmotionSpacing * kFishingEmotions + 28};
+  Node board = ui::Board(menu, "emotion_board", centre, size).SetActive(false);
   board.Add<Panel>(ui::kEffectDepth + 2);
   for (int number = 1; number <= kFishingEmotions; ++number) {
-    const Vec2 at{kEmotionSpacing * (static_cast<float>(number) - (kFishingEmotions + 1) / 2.0F), 0};
+    const Vec2 at{0, kEmotionSpacing * ((kFishingEmotions + 1) / 2.0F - static_cast<float>(number))};
     const Picture face = SceneMain::Instance().fishingGameScriptable.GetEmoChatFish(number);
     const Node icon = ui::Image(board, std::to_string(number), at, face, {72, 72}).Owner();
     ui::Tappable(icon, {76, 76})->SetOnClick([](const Node& go) {
@@ -115,7 +115,7 @@ Handle<SkillManager> AddSkillBar(const Node& parent) {
   menu.Add<ScreenEdge>(Vec2{1, 0});
   AddNamedButton(menu, "shop", {0, 56}, "fishing/shop", "Cửa hàng", OnBar(bar, &SkillManager::ButtonShopOnClick));
   AddNamedButton(menu, "chat", {0, -48}, "fishing/chat", "Cảm xúc", OnBar(bar, &SkillManager::ButtonChatOnClick));
-  view.boardChat = AddEmotionBoard(menu, {-48, -48});
+  view.boardChat = AddEmotionBoard(menu, {-100, 0});
   view.boardShop = AddShopBoard(bar);
   return bar.Add<SkillManager>(std::move(view));
 }
