@@ -187,7 +187,11 @@ void LoginController::OnLoginGuestError(const NetEvent& /*event*/) { GiveUp(); }
 // The anonymous connection has served its purpose, whatever the reply holds.
 void LoginController::OnRegister(const ParamObject& params) {
   Connector::Instance().Disconnect(false);
-  if (!params.GetBool("is_success")) return ShowToast(params.GetString("reason"));
+  if (!params.GetBool("is_success")) {
+    // A second tap while the reply was under way has put the mask up, and no connection will take it down.
+    ShowWaitting(false);
+    return ShowToast(params.GetString("reason"));
+  }
   Config.__USER_NAME__ = params.GetString("user_name");
   SceneMain::Instance().StartInnerCoroutine(LogInAfterRegistering());
 }

@@ -14,8 +14,16 @@ namespace {
 constexpr int kLongestLine = 200;
 constexpr float kInputHeight = 52;
 constexpr float kSendRoom = kInputHeight + 8;
-// Halfway between light and dark, so that the blue nick, the green nick and the text can all be read.
-constexpr Color kListGround = Color::Hex(0x8C8499);
+constexpr std::string_view kOwnNick = "[b][210FFFFF]";
+constexpr std::string_view kOtherNick = "[b][00FF00FF]";
+
+// No one ground suits both nicks: the dark blue needs a light one, and the bright green a dark one.
+TextList::Bubble BubbleFor(std::string_view line) {
+  if (line.starts_with(kOwnNick)) return {"ui/round_rect", ui::kCream, ui::kInk, true};
+  return {"ui/round_rect", Color::Hex(0x43203F), ui::kCream, false};
+}
+
+void ShowEmptyText(const Handle<TextList>& list) { list.Owner().Get<Label>()->SetEnabled(list->Count() == 0); }
 
 }  // namespace
 
@@ -30,7 +38,7 @@ void SendChat(int gameID, const Room& room, int type, std::string_view message) 
 }
 
 std::string FormatChatLine(std::string_view nick, std::string_view message, bool own) {
-  return fmt::format("[b][{}]{}:[-][/b] {}", own ? "210FFFFF" : "00FF00FF", nick, message);
+  return fmt::format("{}{}:[-][/b] {}", own ? kOwnNick : kOtherNick, nick, message);
 }
 
 void ChatInputExtension::OnCreate() {
@@ -40,7 +48,9 @@ void ChatInputExtension::OnCreate() {
 
 void ChatInputExtension::SetRoomChat(const Room& roomChat) {
   mRoomChat = roomChat;
-  if (textList) textList->Clear();
+  if (!textList) return;
+  textList->Clear();
+  ShowEmptyText(textList);
 }
 
 void ChatInputExtension::OnSubmit() {
@@ -56,13 +66,15 @@ void ChatInputExtension::OnSubmit() {
 }
 
 void ChatInputExtension::AddMessage(std::string_view message) const {
-  if (textList) textList->Add(message);
+  if (!textList) return;
+  textList->Add(message, BubbleFor(message));
+  ShowEmptyText(textList);
 }
 
 Handle<TextList> AddChatList(const Node& parent, Vec2 at, Vec2 size) {
-  const Handle<Sprite> ground = ui::Image(parent, "chat_list", at, "ui/round_rect", size);
-  ground->SetColor(kListGround);
-  return ground.Owner().Add<TextList>(size - 12.0F, ui::kBody.Sized(20).Colored(ui::kInk));
+  const Node list = ui::Image(parent, "chat_list", at, "ui/well", size).Owner();
+  ui::Caption(list, "Chưa có tin nhắn nào", ui::kSmall);
+  return list.Add<TextList>(size - 8.0F, ui::kBody.Sized(20));
 }
 
 Handle<ChatInputExtension> AddChatInput(const Node& parent, Vec2 at, float width, const Handle<TextList>& list) {

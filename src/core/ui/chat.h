@@ -37,7 +37,7 @@ class ChatInputExtension : public Component {
   Room mRoomChat;
 };
 
-// Adds "chat_list". Its ground is light, since the player's own nick is written in dark blue.
+// Adds "chat_list". The player's own lines stand on the right, in light bubbles.
 Handle<TextList> AddChatList(const Node& parent, Vec2 at, Vec2 size);
 // Adds "chat_input"; its button "chat_send" stands at its right end, inside `width`.
 Handle<ChatInputExtension> AddChatInput(const Node& parent, Vec2 at, float width, const Handle<TextList>& list);

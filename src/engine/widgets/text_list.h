@@ -9,10 +9,18 @@ namespace zv {
 // It adds a child and a scroll view to its node.
 class TextList : public Component {
  public:
+  // What a paragraph is written on.
+  struct Bubble {
+    Picture picture;
+    Color ground;
+    Color text;
+    bool onRight = false;
+  };
+
   TextList(Vec2 size, const TextStyle& style) : m_Size(size), m_Style(style) {}
 
   // The oldest paragraphs go when there are many.
-  void Add(std::string_view paragraph);
+  void Add(std::string_view paragraph, const Bubble& bubble);
   void Clear();
   int Count() const { return m_View->Content().ChildCount(); }
 
