@@ -2,6 +2,7 @@
 
 #include "account/login/login_error_str.h"
 #include "core/config/config.h"
+#include "core/scene/scene_main.h"
 #include "platform/net/memory_client.h"
 #include "platform/platform.h"
 #include "tests/account/described.h"
@@ -144,6 +145,29 @@ TEST(Login, RegistrationChecksItsFormAndThenSignsIn) {
   Register(game, "hocon99", "matkhau", "matkhau");
   EXPECT_THAT(game.Texts(), Contains("Tên đăng nhập đã có người sử dụng!"));
   EXPECT_TRUE(game.CanTap("register"));
+}
+
+TEST(Login, SecondTapDuringARefusedRegistrationLeavesNoMask) {
+  Driver game = Driver::Scripted("login");
+  Register(game, "nguyenan", "bí mật", "bí mật");
+  game.Tap("register");
+  game.Reply("register", R"({"is_success": false, "reason": "Tên đã có"})");
+  EXPECT_THAT(game.Texts(), Contains("Tên đã có"));
+  EXPECT_FALSE(game.Mask());
+}
+
+TEST(Login, NextPlayerNeverSeesTheLastOnesProfile) {
+  Driver game = Driver::Local("lobby");
+  const std::string lastNick = game.Text("my_nick");
+  SceneMain::Instance().GotoLobby(kFromQuiz, false);
+  EXPECT_EQ(game.Text("my_nick"), lastNick);
+
+  game.Open("login");
+  TapThrough(game, {"login_apple"});
+  game.Tap("trial_confirm");
+  game.WaitUntil([&] { return game.Sees("LobbyPanel"); });
+  EXPECT_EQ(game.Text("my_nick"), "");
+  EXPECT_EQ(game.Text("gold"), "0");
 }
 
 TEST(Login, PasswordIsFilledInOnlyWhileTheTickIsOn) {

@@ -85,6 +85,16 @@ TEST_F(Widgets, ChatSendsCleanLinesOfAtMost200Letters) {
   EXPECT_EQ(sent.params.GetString("message"), "chào [bạn]");
 }
 
+TEST_F(Widgets, ChatWritesTheBlueNickOnALightGroundAndTheGreenOnADarkOne) {
+  const auto chat = AddChatInput(panel, {0, -200}, 500, AddChatList(panel, {0, 0}, {500, 300}));
+  EXPECT_TRUE(game.Sees("Chưa có tin nhắn nào"));
+  chat->AddMessage(FormatChatLine("An", "chào", true));
+  chat->AddMessage(FormatChatLine("Bình", "[b][210FFFFF]ừ", false));
+  EXPECT_FALSE(game.Sees("Chưa có tin nhắn nào"));
+  EXPECT_GT(game.Find("An: chào").Get<Sprite>()->GetColor().g, 0.8F);
+  EXPECT_LT(game.Find("Bình: ừ").Get<Sprite>()->GetColor().g, 0.2F);
+}
+
 TEST_F(Widgets, EmotionIsPickedAndWhileOnePlaysThePickerStaysShut) {
   const auto emotions = AddEmotionWidget(panel, {0, 0}, 90, {70, 0});
   emotions->SetRoomChat({"room"}, GameID::__BA_CAY__);

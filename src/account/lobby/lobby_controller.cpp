@@ -1,5 +1,6 @@
 #include "account/lobby/lobby_controller.h"
 
+#include "account/lobby/balances.h"
 #include "account/lobby/top_list.h"
 #include "core/config/config.h"
 #include "core/net/connector.h"
@@ -9,13 +10,6 @@
 
 namespace zv {
 namespace {
-
-// A reply that lacks either balance changes neither.
-void StoreBalances(const ParamObject& params) {
-  const int64_t money = params.GetLong("money");
-  Config.__DIAMOND__ = params.GetLong("diamond");
-  Config.__MONEY__ = money;
-}
 
 void OnNewMessage(const ParamObject& params) { Config.__NUMBER_EMAIL_NOT_READ__ = params.GetInt("number_not_read"); }
 
@@ -33,9 +27,7 @@ void OnGiftCode(const ParamObject& params) {
 void OnShareLinkSuccess(const ParamObject& params) {
   const std::string& message = params.GetString("message");
   if (params.GetBool("success")) {
-    const int64_t money = params.GetLongOr("money", Config.__MONEY__);
-    Config.__DIAMOND__ = params.GetLongOr("diamond", Config.__DIAMOND__);
-    Config.__MONEY__ = money;
+    StorePresentBalances(params, "money", "diamond");
     ResponseQueue& queue = Connector::Instance().m_Response;
     if (params.Has("money")) queue.Append("update_money_now");
     if (params.Has("diamond")) queue.Append("update_diamond_now");
@@ -54,6 +46,8 @@ void OnRegisterPhone(const ParamObject& params) { ShowToast(params.GetString("me
 void LobbyController::Init(int type) {
   lobbyBehavior = ReplacePanel("LobbyPanel").Get<LobbyBehavior>();
   mLobbyState = type == 0 ? LobbyState::__LOBBY_MAIN__ : LobbyState::__LOBBY_CHOICE_ROOM__;
+  // Back from a game there is no need to wait for the server; after a sign-in Config may hold the last player's.
+  if (m_ProfileOwner == Config.__USER_NAME__) lobbyBehavior->SetUserInfo();
 }
 
 void LobbyController::Update(float /*delta*/) {
@@ -84,7 +78,7 @@ void LobbyController::LoadTopMIVO() const {
   if (lobbyBehavior) lobbyBehavior->LoadTopMIVO();
 }
 
-void LobbyController::OnUserInfo(const ParamObject& params) const {
+void LobbyController::OnUserInfo(const ParamObject& params) {
   if (params.GetInt("is_active") == 0) return Connector::Instance().Disconnect(true);
   const std::string& nick = params.GetString("nick_name");
   const std::string& avatar = params.GetString("avatar");
@@ -92,6 +86,7 @@ void LobbyController::OnUserInfo(const ParamObject& params) const {
   const int speakerFee = params.GetInt("money_per_speaker_all_server");
   const int rate = params.GetIntOr("money_to_diamond", Config.__MONEY_TO_DIAMOND__);
   StoreBalances(params);
+  m_ProfileOwner = Config.__USER_NAME__;
   Config.__NICK_NAME__ = nick;
   Config.__AVATAR_LINK__ = avatar;
   Config.__USER_ID__ = userId;

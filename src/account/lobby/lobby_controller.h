@@ -30,7 +30,7 @@ class LobbyController : public CreateInstance<LobbyController> {
   // Those of the money boards, the store and the ads (lobby_services.cpp).
   bool TakeServiceReply(std::string_view extCmd, const ParamObject& extParams);
 
-  void OnUserInfo(const ParamObject& params) const;
+  void OnUserInfo(const ParamObject& params);
   void OnTopMIVO(const ParamObject& params) const;
   void OnUpdateMoney() const { lobbyBehavior->UpdateMoney(); }
   void OnExchangeDiamond(const ParamObject& params) const;
@@ -38,6 +38,8 @@ class LobbyController : public CreateInstance<LobbyController> {
   void OnRegisterName() const { lobbyBehavior->ShowBoardChangeNickName(true); }
 
   LobbyState mLobbyState = LobbyState::__LOBBY_MAIN__;
+  // The user name of the player whose nick, id and balances the server gave last.
+  std::string m_ProfileOwner;
 };
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 // The lobby's side of the money boards, the store, the rewarded ad and the prize wheel.
 
+#include "account/lobby/balances.h"
 #include "account/lobby/lobby_controller.h"
 #include "account/store/iap_manager.h"
 #include "core/audio/audio_manager.h"
@@ -49,9 +50,7 @@ void OnShopAnswer(const ParamObject& params) {
 
 void OnTransfer(const ParamObject& params) {
   if (!params.GetBool("is_success")) return ShowToast(params.GetString("reason"));
-  const int64_t money = params.GetLongOr("new_money", Config.__MONEY__);
-  Config.__DIAMOND__ = params.GetLongOr("new_diamond", Config.__DIAMOND__);
-  Config.__MONEY__ = money;
+  StorePresentBalances(params, "new_money", "new_diamond");
   ShowToast("Giao dịch thành công thành công!");
   RedrawBalances();
 }
@@ -67,9 +66,7 @@ void OnAdReward(const ParamObject& params) {
   const std::string& message = params.GetString("message");
   if (params.GetBool("success")) {
     const int wait = params.GetInt("time_wait_ads");
-    const int64_t money = params.GetLong("money");
-    Config.__DIAMOND__ = params.GetLong("diamond");
-    Config.__MONEY__ = money;
+    StoreBalances(params);
     Config.__WAIT_TIME_ADS__ = static_cast<float>(wait);
     RedrawBalances();
   }

@@ -76,7 +76,8 @@ void AddTopBar(const Node& root, LobbyBehavior& lobby, const Openers& open) {
   lobby.avatarIcon = ui::Avatar(bar, "my_avatar", {-506, 0}, 72);
   ui::Tappable(lobby.avatarIcon.Parent(), {72, 72}, LobbyBehavior::ChangeAvatar);
   const Node profile = bar.AddChild("open_nick", {-360, 0});
-  lobby.nickNameLb = ui::Text(profile, "my_nick", {-98, 14}, "", ui::kStrong.Sized(24).Pivoted(kLeft).Fit(210).Plain());
+  lobby.nickNameLb = ui::Text(profile, "my_nick", {-98, 14}, "",
+                              ui::kStrong.Sized(24).Pivoted(kLeft).Fit(240).NoSmallerThan(17).Plain());
   lobby.userIdLb = ui::Text(profile, "my_id", {-98, -16}, "", ui::kSmall.Pivoted(kLeft).Fit(210));
   ui::Tappable(profile, {200, 68}, open.nick);
 
@@ -190,8 +191,6 @@ void BuildLobby(const Node& root) {
   AddTopBar(root, lobby, open);
   AddBottomBar(root, open);
 
-  // On the way back from a game there is no need to wait for the server's word on who the player is.
-  lobby.SetUserInfo();
   lobby.SetDiamondShop();
   lobby.RequestTopMIVO();
 }

@@ -7,7 +7,7 @@
 namespace zv {
 namespace {
 
-constexpr Vec2 kWindow{600, 36};
+constexpr Vec2 kWindow{540, 36};
 constexpr float kBeyondEdge = 20;
 constexpr float kSecondsPerWidth = 5;
 

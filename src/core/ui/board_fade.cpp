@@ -6,9 +6,16 @@
 #include "engine/widgets/touch_area.h"
 
 namespace zv {
+namespace {
+
+constexpr float kFaintest = 1.0F / 255;
+
+}  // namespace
 
 Tween FadeBoard(const Node& board, bool open, bool playSound) {
   if (playSound) PlayClick();
+  // At alpha 0 a board takes no touch, and one that is opening must not let any through to what it covers.
+  if (open && board) board.SetAlpha(std::max(board.Alpha(), kFaintest));
   return TweenAlpha(board, open ? 1 : 0, kFadeSeconds);
 }
 
