@@ -65,6 +65,8 @@ TEST_P(EveryScreen, DroppedConnectionLeadsBackToALobbyWithTheServersBalance) {
     game.Wait(random.Float(0, 5), 20);
     game.Tap("reconnect");
     game.WaitFor("Login", 1);
+    // A service's own screen does not depend on the connection.
+    if (game.Sees("TrialSheet")) game.Tap("trial_cancel");
     game.Tap("quick_login");
     game.Wait(1);
 
