@@ -21,8 +21,10 @@ def face(rank, shape, color):
 
     narrow = 'letter-spacing="-3" transform="translate(4,0) scale(0.82,1)"' if rank == "10" else ""
     body = box(WIDTH, HEIGHT, 12, "url(#card)", "#00000050", 1, more=LIFTED)
-    body += text(rank, 24, 26, 40, color, more=narrow) + pip(24, 62, 1.45) + pip(92, 24, 1.15) + pip(70, 113, 3.2)
-    return body + (emoji(COURT[rank], 90, 60, 32) if rank in COURT else "")
+    body += text(rank, 24, 26, 40, color, more=narrow) + pip(24, 62, 1.45)
+    # For a column of cards. It must not be cut in half in a hand, where it would seem to belong to the next card.
+    body += pip(63, 25, 1.1)
+    return body + (emoji(COURT[rank], 70, 111, 66) if rank in COURT else pip(70, 113, 3.2))
 
 
 def pictures():

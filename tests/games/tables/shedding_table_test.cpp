@@ -129,8 +129,9 @@ TEST(SheddingTable, EndingsAreWordedByEachGame) {
   const std::string wholeHand = R"("card_remains": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12])";
   const std::string fines = R"("list_two_card": [1, 14], "remain_three_cub": true,
       "list_four_of_kind": [3, 16, 29, 42], "list_three_pair": [4, 17, 5, 18, 6, 19])";
-  const auto sam = [](int type, int paysForAll) {
-    return fmt::format(R"("match_type": {}, "penalty_notify_one": {}, "penalty_fight_two": -1,)", type, paysForAll);
+  const auto sam = [](int type, int paysForAll, int endedOnTwo = -1) {
+    return fmt::format(R"("match_type": {}, "penalty_notify_one": {}, "penalty_fight_two": {},)", type, paysForAll,
+                       endedOnTwo);
   };
   const auto special = [](int type) { return fmt::format(R"("finish_type": {}, "set_special": [40],)", type); };
   const struct {
@@ -148,7 +149,8 @@ TEST(SheddingTable, EndingsAreWordedByEachGame) {
       {"tldl", "finish_match", "", wholeHand, -5, "Thua Cóng.", "Thua Cóng", "Mom"},
       {"tldl", "finish_special", special(8), tenCards, -5, "Còn 10 lá.", "Thua Trắng", "lose"},
       {"sam", "finish_match", sam(0, 2), tenCards, -5, "Thua Cóng.", "Thua Cóng", "Mom"},
-      {"sam", "finish_match", sam(0, 2), R"("card_remains": [4])", -5, "Đền Làng.", "Đền Làng", "Mom"},
+      {"sam", "finish_match", sam(0, 2, 2), R"("card_remains": [4])", -5, "Đền Làng.", "Đền Làng", "Mom"},
+      {"sam", "finish_match", sam(0, 1, 2), R"("card_remains": [])", -5, "Thối 2 cuối.", "Thối 2 cuối", "Mom"},
       {"sam", "finish_match", sam(0, -1), fines, -5, " còn 0 lá, thối 2 Heo, thối 1 Tứ Quý, thối 3 Đôi Thông.", "Thua",
        "lose"},
       {"sam", "finish_match", sam(1, -1), tenCards, 0, "Thua Sâm.", "Thắng Sâm", "Mom"},
@@ -199,6 +201,18 @@ TEST(SamTable, DeclarationComesBeforeTheFirstTurn) {
   EXPECT_TRUE(game.Sees("Báo 1 lá"));
   EXPECT_FALSE(game.Sees(kPlayButton) || game.Sees("Báo Sâm"));
   EXPECT_THAT(game.Queue(), Contains("fight_all_card"));
+}
+
+TEST(SamTable, NoticesDoNotOutliveAMatchThatEndsDuringTheDeclaration) {
+  Driver game = SitAtTable("sam");
+  DealSam(game);
+  game.Reply("sam", R"({"seat": 1, "notify": 1})");
+  game.Reply("finish_special", R"({"finish_type": 3, "set_special": [], "game_result": []})");
+  game.Wait(1.5, 10);
+  EXPECT_TRUE(game.Sees("seat_1/5/3/0"));
+  game.Reply("new_match");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Sees("seat_1/5/3/0"));
 }
 
 }  // namespace

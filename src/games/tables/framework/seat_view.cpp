@@ -10,6 +10,8 @@ constexpr float kAvatarSize = 82;
 constexpr Vec2 kPlateAt{0, -42};
 constexpr Vec2 kNickAt{0, -30};
 constexpr Vec2 kOverAvatar{0, 10};
+// Over a status or notice tag, which a special hand leaves showing.
+constexpr int kResultDepth = 10;
 constexpr float kPlateTextWidth = kSeatSize.x - 10;
 
 constexpr TextStyle kWin = ui::kBanner.Sized(30).Fit(170);
@@ -43,6 +45,7 @@ void BuildOverlays(const Node& group, SeatView& view) {
   const Node results = group.AddChild("results");
   view.win = ui::Text(results, "win", kOverAvatar, "", kWin);
   view.loss = ui::Text(results, "loss", kOverAvatar, "", kLoss);
+  for (const auto& label : {view.win, view.loss}) label->SetDepth(kResultDepth);
 
   const Node notices = group.AddChild("notices");
   view.notices[0] = AddTag(notices, "first", ui::Tone::kRed);

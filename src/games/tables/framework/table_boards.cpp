@@ -23,7 +23,7 @@ constexpr float kWinsX = 50;
 constexpr float kDrawsX = 205;
 constexpr float kLossesX = 295;
 
-constexpr TextStyle kName = ui::kStrong.Pivoted(kLeft).Plain();
+constexpr TextStyle kName = ui::kStrong.Pivoted(kLeft).Plain().NoSmallerThan(17);
 
 Node AddRow(const Node& parent, Vec2 size) { return ui::Image(parent, "row", {0, 0}, "ui/row", size).Owner(); }
 
@@ -107,10 +107,10 @@ void AddResultRow(const Node& grid, const ResultRow& result) {
   const Node row = AddRow(grid, kResultRow);
   UtilsFunction::LoadSpriteImageFromUrl(result.avatar, ui::Avatar(row, "avatar", {-320, 0}, 58));
   ui::Text(row, "number", {-380, 0}, std::to_string(result.number), ui::kDisplay.Sized(30));
-  ui::Text(row, "nick", {-278, 0}, result.nick, kName.Fit(190));
+  ui::Text(row, "nick", {-278, 0}, result.nick, kName.Wrap(190, kResultRow.y - kRowGap));
   ui::Text(row, "money", {30, 0}, FormatMoney::formatShorter(result.money),
            ui::kHeading.Colored(result.money < 0 ? ui::kRed : ui::kJade).Pivoted(kRight).Fit(110));
-  ui::Text(row, "text", {62, 0}, result.text, ui::kBody.Sized(21).Pivoted(kLeft).Wrap(336, kResultRow.y - 6));
+  ui::Text(row, "text", {62, 0}, result.text, ui::kBody.Sized(21).Pivoted(kLeft).Wrap(336, kResultRow.y - kRowGap));
 }
 
 void FillStatisticsBoard(const StatisticsBoardView& view, const UserStatistic& user, bool isOwn) {
@@ -128,7 +128,7 @@ void FillStatisticsBoard(const StatisticsBoardView& view, const UserStatistic& u
 
 Handle<Button> AddInviteRow(const Node& grid, const InviteRow& invite) {
   const Node row = AddRow(grid, kInviteRow);
-  ui::Text(row, "nick", {-270, 0}, invite.nick, kName.Fit(220));
+  ui::Text(row, "nick", {-270, 0}, invite.nick, kName.Wrap(220, kInviteRow.y - kRowGap));
   ui::Decal(row, "ui/coin", {26, 26}, {-22, 0});
   ui::Text(row, "money", {0, 0}, Dotted(invite.money), ui::kAmount.Pivoted(kLeft).Fit(140));
   return ui::PillButton(row, invite.userName, {218, 0}, {124, 50}, "Mời", ui::Tone::kJade);

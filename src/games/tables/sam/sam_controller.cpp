@@ -2,12 +2,14 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/net/reply_table.h"
+#include "engine/widgets/panel.h"
 #include "games/tables/sam/sam_suggestions.h"
 
 namespace zv {
 namespace {
 
 constexpr float kNoticeSeconds = 2;
+constexpr int kKeepNoticeText = -1;
 
 struct Notice {
   int label;
@@ -42,13 +44,17 @@ bool SamController::UpdateResponse(std::string_view extCmd, const ParamObject& e
 void SamController::InitPositionConfig() {
   SheddingTable::InitPositionConfig();
   mCountdownTimeSam = 0;
+  // A special hand stops the timer where it is, and is laid out over it.
+  m_View.phaseTimer.Get<Panel>()->SetDepth(kCardLayerDepth - 1);
   m_View.phaseCaption->SetText("Chờ báo Sâm");
-  m_View.declareSam->SetOnClick([this] { SendDeclaration(true); });
-  m_View.declineSam->SetOnClick([this] { SendDeclaration(false); });
+  m_View.declareSam->SetOnClick([this] { BtBaoSamOnClick(); });
+  m_View.declineSam->SetOnClick([this] { BtHuySamOnClick(); });
 }
 
 void SamController::ResetMatch() {
   CloseDeclaration();
+  // A match that ended during the declaration has had no "finish_sam" to take the notices down.
+  for (const PlayerController* player : Players()) player->ShowNotifyLabel(kKeepNoticeText, false, "", 0);
   SheddingTable::ResetMatch();
 }
 
@@ -115,8 +121,9 @@ void SamController::OnSamFight(const ParamObject& params) {
   const bool oneCardLeft = params.GetInt("can_fight") == 1 && params.GetBoolOr("notify_one_card", false);
   OnFight(params);
   if (!oneCardLeft) return;
-  if (const PlayerController* player = PlayerAt(params.GetInt("player_fight")))
+  if (const PlayerController* player = PlayerAt(params.GetInt("player_fight"))) {
     player->SetVisibleLabel(true, "Báo 1 lá");
+  }
 }
 
 void SamController::OnSamFightTurn(const ParamObject& params) {

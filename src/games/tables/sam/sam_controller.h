@@ -21,6 +21,8 @@ class SamController : public TableController<SamController, SheddingTable> {
 
   // The declaration and the play (sam_controller.cpp).
   void ShowButtonSam(bool enable) const;
+  void BtBaoSamOnClick() const { SendDeclaration(true); }
+  void BtHuySamOnClick() const { SendDeclaration(false); }
   void SendDeclaration(bool declares) const;
   void CloseDeclaration();
   void OnDealCard(const ParamObject& params);

@@ -4,6 +4,8 @@
 // order it was dealt, so that order matters, and gives an empty list when it finds nothing.
 #pragma once
 
+#include <cstddef>
+
 #include "games/tables/framework/card.h"
 
 namespace zv {
