@@ -2,9 +2,12 @@
 
 #include "localserver/betting/bacay/bacay_room.h"
 #include "localserver/betting/poker/poker_room.h"
+#include "localserver/betting/xocdia/xoc_dia_room.h"
 #include "localserver/fishing/fishing_room.h"
 #include "localserver/lobby/lobby.h"
+#include "localserver/minigames/baucua/bau_cua_room.h"
 #include "localserver/minigames/jackpot_room.h"
+#include "localserver/minigames/taixiu/tai_xiu_room.h"
 #include "localserver/puzzle/puzzle_room.h"
 #include "localserver/quiz/quiz_room.h"
 #include "localserver/server.h"
@@ -29,9 +32,12 @@ void InstallGames([[maybe_unused]] Server& server) {
   // The betting tables.
   server.Add<BaCayRoom>();
   server.Add<PokerRoom>();
+  server.Add<XocDiaRoom>();
 
   // The mini-games.
   InstallJackpotGames(server);
+  server.Add<TaiXiuRoom>();
+  server.Add<BauCuaRoom>();
 
   // Fishing.
   InstallFishing(server);

@@ -56,6 +56,8 @@ class Server {
   // Takes a command sent to the zone, by its full name, such as "lobby.user_info".
   void On(std::string command, Handler handler) { m_Handlers[std::move(command)] = std::move(handler); }
   void OnLogin(Listener listener) { m_LoginListeners.push_back(std::move(listener)); }
+  // A player is about to join a room without asking to stay in the last: the client is changing screens.
+  void OnMove(Listener listener) { m_MoveListeners.push_back(std::move(listener)); }
   void OnLogout(Listener listener) { m_LogoutListeners.push_back(std::move(listener)); }
 
   // What games work with.
@@ -93,6 +95,7 @@ class Server {
   std::map<std::string, GameRoom*, std::less<>> m_Rooms;
   std::map<std::string, Handler, std::less<>> m_Handlers;
   std::vector<Listener> m_LoginListeners;
+  std::vector<Listener> m_MoveListeners;
   std::vector<Listener> m_LogoutListeners;
   std::vector<std::unique_ptr<Session>> m_Sessions;
 };

@@ -88,6 +88,7 @@ void Session::Receive(const wire::JoinRequest& request) {
   }
 
   if (!request.stay && !m_Rooms.empty() && m_Rooms.back() != room) m_Rooms.back()->Remove(*this);
+  if (!request.stay) Server::Notify(m_Server.m_MoveListeners, *this);
   Transmit(wire::JoinAccepted{room->Name()});
   room->Add(*this);
 }

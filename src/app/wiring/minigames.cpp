@@ -1,9 +1,12 @@
 #include "app/wiring/wiring.h"
 #include "core/scene/templates.h"
+#include "games/minigames/baucua/bau_cua_controller.h"
+#include "games/minigames/baucua/win_popup.h"
 #include "games/minigames/eggslot/easter_egg_controller.h"
 #include "games/minigames/minipoker/minipoker_controller.h"
 #include "games/minigames/shell/menu.h"
 #include "games/minigames/slot/slotmachine_controller.h"
+#include "games/minigames/taixiu/tai_xiu_controller.h"
 
 namespace zv {
 namespace {
@@ -38,6 +41,10 @@ void WireMiniGames() {
   WireGame<SlotmachineController>(slots.slotMachine, BuildSlotMachine);
   WireGame<EasterEggController>(slots.easterEgg, BuildEasterEgg);
   WireGame<MiniPokerController>(slots.miniPoker, BuildMiniPoker);
+  WireGame<MiniTaiXiuController>(slots.taiXiu, BuildTaiXiuPanel);
+  WireGame<MiniGameBauCuaController>(slots.bauCua, BuildBauCuaPanel);
+  Templates::Instance().Add(MoneyWinMiniGameController::kTemplate, BuildBauCuaWinPopup);
+  slots.ShowBauCuaWin = ShowBauCuaWin;
 }
 
 }  // namespace zv

@@ -1,0 +1,93 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "core/config/config.h"
+#include "localserver/server.h"
+#include "tools/drive/driver.h"
+
+namespace zv {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Door(int id) { return fmt::format("BauCuaPanel/baucua/doors/{}", id); }
+
+Driver AtTheTable(std::string_view phase = R"("is_playing":true,"time_remain":30)") {
+  Driver game = Driver::Scripted("baucua");
+  game.Reply("baucua_get_table_info",
+             fmt::format(R"({{"bets":[0,0,0,0,0,0],"total_bets":[0,0,0,0,0,12000],"unit_bets":[100,200,300],
+                              "history":[{{"result":[0,0,0]}},{{"result":[4,1,2]}}],"money":9000,"id_match":5,{}}})",
+                         phase));
+  return game;
+}
+
+TEST(BauCua, ADoorSendsTheChosenChipIfThePlayerHasIt) {
+  Driver game = AtTheTable();
+  EXPECT_EQ(game.SpriteName("BauCuaPanel/baucua/historyMatch/0/0"), "baucua/symbol_4");
+  EXPECT_THAT(game.Texts(), Contains("12,000"));
+  game.Tap(Door(4));
+  game.Tap("10000");
+  game.Tap(Door(1));
+  game.Wait(0.1);
+  const std::vector<SentCommand> sent = game.Sent();
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(sent[0].params, ParamObject().PutLongArray("bets", {0, 0, 0, 0, 200, 0}));
+  EXPECT_THAT(game.Sounds(), ElementsAre("to", "to"));
+  EXPECT_THAT(game.Texts(), Contains("Bạn không đủ tiền để đặt cược!"));
+}
+
+TEST(BauCua, HitDoorsAreBadgedUntilTheNextMatchShakesTheBowl) {
+  Driver game = AtTheTable(R"("is_playing":false,"time_finish":9,"items":[3,5,3])");
+  game.Wait(1.1);
+  EXPECT_TRUE(game.Sees(Door(3) + "/2"));
+  EXPECT_FALSE(game.Sees(Door(3) + "/3"));
+  EXPECT_FALSE(game.Sees(Door(5) + "/2"));
+  EXPECT_GT(game.Find(Door(5)).Scale().x, 1);
+  EXPECT_THAT(game.Texts(), Contains("Ván chơi mới sẽ diễn ra sau 7s"));
+  game.Tap(Door(0));
+  EXPECT_THAT(game.Sent(), IsEmpty());
+
+  game.Reply("baucua_new_match", R"({"id_match":6,"time_remain":30})");
+  game.Wait(1.6);
+  EXPECT_FALSE(game.Sees(Door(3) + "/2"));
+  EXPECT_EQ(game.Find(Door(5)).Scale().x, 1);
+  EXPECT_THAT(game.Sounds(), ElementsAre("xocdia_open_disk", "Button_Click", "xocdia_shuffle"));
+}
+
+TEST(BauCua, WinPopupCountsUpAndGoes) {
+  Driver game = AtTheTable();
+  game.Reply("baucua_finish_match", R"({"total_money_win":2100000,"money":1,"result":[0,5,5]})");
+  game.Wait(1.25);
+  EXPECT_THAT(game.Texts(), Contains("+ 100.000"));
+  game.Wait(4.8);
+  EXPECT_THAT(game.Texts(), Contains("+ 2.100.000"));
+  game.Wait(0.4);
+  EXPECT_FALSE(game.Find("BauCuaPanelWinMoney"));
+}
+
+TEST(BauCua, BadSymbolsAndShortListsAreRejected) {
+  Driver game = AtTheTable();
+  game.Reply("baucua_result_match", R"({"items":[0,1,6],"total_bets":[0,0,0,0,0,0],"history":[]})");
+  game.Reply("baucua_finish_match", R"({"total_money_win":5,"money":1,"result":[0]})");
+  game.Reply("baucua_update_match", R"({"total_bets":[1,2]})");
+  EXPECT_EQ(game.Rejected().size(), 3U);
+  EXPECT_EQ(Config.__MONEY__, 9000);
+}
+
+TEST(BauCua, PlaysAMatchAgainstTheLocalServer) {
+  Driver game = Driver::Local("baucua");
+  game.Wait(0.5);
+  for (int id = 0; id < 6; ++id) game.Tap(Door(id));
+  game.Wait(26, 10);
+  game.WaitFor("BauCuaPanelWinMoney");
+  EXPECT_EQ(Config.__MONEY__, game.LocalServer().Sessions().front()->Money());
+  game.Tap("close_baucua");
+  game.Wait(0.6);
+  EXPECT_FALSE(game.Find("BauCuaPanel"));
+  EXPECT_THAT(game.Rejected(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zv

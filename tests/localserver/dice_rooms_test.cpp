@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "tests/localserver/fake_player.h"
+
+namespace zv::server {
+namespace {
+
+constexpr const char* kTaiXiuRoom = "Room Minigame Tai Xiu";
+
+class DiceRooms : public testing::Test {
+ protected:
+  ParamObject BetTaiXiu(int64_t money, int side) {
+    m_An.Send("minigame_taixiu.minigame_taixiu_bet", ParamObject().PutLong("money", money).PutInt("type", side));
+    return m_An.Take("minigame_taixiu_bet");
+  }
+  bool BetBauCua(std::vector<int64_t> bets) {
+    m_An.Send("baucua.baucua_bet", ParamObject().PutLongArray("bets", std::move(bets)));
+    return m_An.Take("baucua_bet").GetBool("is_success");
+  }
+
+  Server m_Server;
+  FakePlayer m_An{m_Server, "an"};
+};
+
+TEST_F(DiceRooms, TaiXiuReturnsWhatTheOtherSideDoesNotCoverAndPaysTheRestAtEvenMoney) {
+  constexpr int64_t kStake = 100'000'000;
+  m_An.Join(kTaiXiuRoom, true);
+  for (int session = 0; session < 6; ++session) {
+    m_An.SetBalance(kStake);
+    m_An.Await("minigame_taixiu_new_match");
+    EXPECT_FALSE(BetTaiXiu(-5, 1).GetBool("is"));
+    EXPECT_FALSE(BetTaiXiu(kStake + 1, 1).GetBool("is"));
+    EXPECT_TRUE(BetTaiXiu(kStake - 1, 1).GetBool("is"));
+    EXPECT_FALSE(BetTaiXiu(1, 0).GetBool("is"));
+    const ParamObject result = m_An.Await("minigame_taixiu_result_match");
+    EXPECT_FALSE(BetTaiXiu(1, 1).GetBool("is"));
+
+    const int64_t covered = result.GetLong("tmx");
+    const bool big = result.GetInt("d1") + result.GetInt("d2") + result.GetInt("d3") >= 11;
+    EXPECT_EQ(m_An.Await("minigame_taixiu_finish_match").GetLong("mr"), kStake - 1 - covered);
+    EXPECT_EQ(m_An.Money(), kStake + (big ? covered : -covered));
+  }
+}
+
+TEST_F(DiceRooms, BauCuaPaysByTheNumberOfHitsAndRefusesOddStakes) {
+  m_An.Join("baucua_0", true);
+  m_An.SetBalance(900);
+  EXPECT_FALSE(BetBauCua({1000, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(BetBauCua({1000, -500, 0, 0, 0, 0}));
+  EXPECT_FALSE(BetBauCua({7, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(BetBauCua({500}));
+  for (int match = 0; match < 20; ++match) {
+    m_An.Await("baucua_new_match");
+    m_An.SetBalance(1000);
+    ASSERT_TRUE(BetBauCua({0, 0, 1000, 0, 0, 0}));
+    const int64_t hits = std::ranges::count(m_An.Await("baucua_finish_match").GetIntArray("result"), 2);
+    EXPECT_EQ(m_An.Money(), hits > 0 ? 1000 * (1 + hits) : 0);
+  }
+}
+
+TEST_F(DiceRooms, WinningsWaitForAPlayerWhoHasGoneAndTheEmptyRoomSleeps) {
+  const std::function<void(FakePlayer&)> goings[] = {
+      [](FakePlayer& player) { player.Send("baucua.baucua_leave_room"); },
+      [](FakePlayer& player) { player.Join(kTaiXiuRoom, true) && player.Join(std::string(kLobbyRoom)); },
+      [](FakePlayer& player) { player.Disconnect(); },
+  };
+  for (const auto& go : goings) {
+    FakePlayer binh(m_Server, "binh");
+    binh.SetBalance(3000);
+    binh.Join("baucua_0", true);
+    binh.Send("baucua.baucua_bet", ParamObject().PutLongArray("bets", std::vector<int64_t>(6, 500)));
+    go(binh);
+    m_Server.Advance(60);
+    EXPECT_EQ(binh.Money(), 0);
+    EXPECT_FALSE(m_Server.Time().SecondsToNextTimer());
+
+    FakePlayer back(m_Server, "binh");
+    back.Join("baucua_0", true);
+    EXPECT_THAT(back.Money(), testing::AnyOf(2000, 2500, 3000));
+    back.Disconnect();
+  }
+}
+
+}  // namespace
+}  // namespace zv::server
