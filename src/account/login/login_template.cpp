@@ -13,7 +13,7 @@ void BuildProviders(const Node& form, const Handle<LoginBehaviour>& behaviour) {
   constexpr Vec2 kSize{204, 56};
   ui::Text(form, "or", {0, -164}, "hoặc đăng nhập bằng", ui::kSmall);
   for (const float x : {-156.0F, 156.0F})
-    form.Add<ColorRect>(Vec2{108, 1}, ui::kGold.WithAlpha(0.35F))->SetOffset({x, -165});
+    form.Add<ColorRect>(Vec2{108, 1.5F}, ui::kGold.WithAlpha(0.35F))->SetOffset({x, -165});
   ui::PillButton(form, "login_facebook", {-108, -218}, kSize, "Facebook", ui::Tone::kSlate,
                  LoginBehaviour::LoginFBOnClick);
   ui::PillButton(form, "login_apple", {108, -218}, kSize, "Apple", ui::Tone::kSlate, [behaviour] {
