@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kBullets = 50;
 constexpr int kFrames = 200;
+constexpr int kRuns = 5;
 
 Vec2 Anywhere() { return {RandomFloat(-600, 600), RandomFloat(-320, 320)}; }
 
@@ -34,13 +35,15 @@ Driver CrowdedSea(int fishCount) {
   return game;
 }
 
-// Without drawing, which would cool the caches by a different amount for each count.
+// Without drawing, and the best of a few runs: these times are short enough for one interruption to swamp them.
 double LogicMs(int fishCount) {
   const Driver game = CrowdedSea(fishCount);
   const auto play = [] {
     for (int frame = 0; frame < kFrames; ++frame) Stage::Current().Step(1.0 / kFramesPerSecond);
   };
-  return Bench::MillisecondsOf(play) / kFrames;
+  double best = Bench::MillisecondsOf(play);
+  for (int run = 1; run < kRuns; ++run) best = std::min(best, Bench::MillisecondsOf(play));
+  return best / kFrames;
 }
 
 const BenchScene kCrowdedSea("fishing", [](Bench& bench) {
