@@ -18,7 +18,7 @@ def door(size, top, bottom):
     width, height = size
     return (FACES + linear("cloth", top, bottom) + box(width, height, 20, "url(#cloth)", "url(#gold)", 3, more='filter="url(#lift)"')
             + box(width, height, 20, "none", "#F6C44550", 1, 7)
-            + f'<rect x="{width / 2 - 72}" y="{height - 44}" width="144" height="32" rx="16" fill="#0A0614B0"/>')
+            + f'<rect x="{width / 2 - 72}" y="{height - 44}" width="144" height="32" rx="16" fill="#14060CDC"/>')
 
 
 def big_door(name, word, top, bottom):

@@ -24,6 +24,7 @@ class XocDiaController : public TableController<XocDiaController> {
   void InitPositionConfig() override;
   void OnTableInfo(const ParamObject& params) override;
   void OnFrame(float delta) override;
+  void OnPlayerCreated(PlayerController& player) override { FitSeat(player.Owner()); }
   void OnSeated() override;
   void OnWatching() override { ShowRegisterHost(); }
   void OnNewMatch() override;

@@ -114,6 +114,8 @@ XocDiaView BuildXocDia(const Node& part, const Node& anchors) {
   return view;
 }
 
+void FitSeat(const Node& seat) { seat.Find("money_changes").SetPosition({0, -22}).SetScale(1.3F); }
+
 void PaintCoins(const Node& group, int reds) {
   for (int i = 0; i < kCoinCount; ++i) {
     group.Child(i).Get<Sprite>()->SetPicture(i < kCoinCount - reds ? FishingGameScriptable::xocDiaBlackElipTo

@@ -52,6 +52,8 @@ class EffectXocDia : public Component {
 
 // `part` is the game's own subtree, and `anchors` holds the seats' anchors already.
 XocDiaView BuildXocDia(const Node& part, const Node& anchors);
+// Amounts rise only a little at this table, so they start above the name plate.
+void FitSeat(const Node& seat);
 // Gives the last `reds` of a group's four coins their red face, and the others their black one.
 void PaintCoins(const Node& group, int reds);
 

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "localserver/betting/xocdia/stake_book.h"
+#include "tests/localserver/fake_player.h"
+
+namespace zv::server {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(StakeBook, StrikesOffTheLatestStakesThatNobodyCovers) {
+  StakeBook book(2);
+  book.Add(0, kEven, 50);
+  book.Add(1, kEven, 30);
+  book.Add(1, kOdd, 40);
+  book.Add(0, kFourRed, 2);
+  book.Add(1, kFourRed, 10);
+  StakeBook::Returns returns = book.NoReturns();
+  book.Uncover(kOdd, returns);
+  book.Uncover(kEven, returns);
+  book.LimitTo(100, returns);
+  EXPECT_THAT(returns, ElementsAre(ByDoor{10, 0, 0, 0, 0, 0}, ByDoor{30, 0, 0, 0, 0, 10}));
+  EXPECT_EQ(book.Totals(), (ByDoor{40, 40, 0, 0, 0, 2}));
+}
+
+class XocDiaTable : public testing::Test {
+ protected:
+  XocDiaTable() {
+    for (int seat = 0; FakePlayer * player : {&m_An, &m_Binh}) {
+      player->Join("xocdia_0");
+      player->Send("game.get_table_info");
+      player->Send("game.player_seat", ParamObject().PutInt("seat", std::exchange(seat, 3)));
+    }
+  }
+
+  static ParamObject Stake(int type, int cua, int64_t money) {
+    return ParamObject().PutInt("type", type).PutInt("cua", cua).PutLong("money", money);
+  }
+  static bool Bet(FakePlayer& player, int type, int cua, int64_t money) {
+    player.TakeAll("player_bet");
+    player.Send("game.bet", Stake(type, cua, money));
+    return player.Take("player_bet").GetBool("is_success");
+  }
+
+  Server m_Server;
+  FakePlayer m_An{m_Server, "an"};
+  FakePlayer m_Binh{m_Server, "binh"};
+};
+
+TEST_F(XocDiaTable, RefusesBetsOutOfTimeOffTheChipsAboveTheBalanceAndFromTheHost) {
+  m_Binh.Send("game.player_register_host");
+  m_An.Send("game.player_register_host");
+  EXPECT_FALSE(m_An.Take("player_register_host").GetBool("is_success"));
+  EXPECT_FALSE(Bet(m_An, 1, 0, 1000));
+  m_An.Await("begin_bet");
+  m_An.SetBalance(4000);
+  for (const int64_t money : {-1000, 1001, 5000}) EXPECT_FALSE(Bet(m_An, 1, 0, money));
+  EXPECT_FALSE(Bet(m_Binh, 1, 0, 1000));
+  EXPECT_TRUE(Bet(m_An, 0, 4, 1000));
+
+  m_An.Await("ban_cua");
+  m_An.Send("game.player_ban_cua", Stake(0, 4, 1000));
+  EXPECT_EQ(m_An.Money(), 3000);
+  m_Binh.Send("game.player_ban_cua", Stake(0, 4, 1000));
+  EXPECT_EQ(m_An.Money(), 4000);
+}
+
+TEST_F(XocDiaTable, SettlementsMakeNoMoneyAndPayTheOdds) {
+  for (int match = 0; match < 40; ++match) {
+    if (match == 20) m_Binh.Send("game.player_register_host");
+    m_An.SetBalance(1'000'000);
+    m_Binh.SetBalance(300'000);
+    m_An.Await("begin_bet");
+    ASSERT_TRUE(Bet(m_An, 0, 3, 1000));
+    if (match % 2) {
+      ASSERT_TRUE(Bet(m_An, 0, 0, 100'000));
+    }
+
+    const ParamObject finish = m_An.Await("finish_match");
+    const int reds = finish.GetInt("small_result");
+    std::map<int, ParamObject> results;
+    int64_t sum = 0;
+    for (const ParamObject& result : finish.GetArray("list_players_result")) {
+      results[result.GetInt("seat")] = result;
+      sum += result.GetLong("money_change");
+    }
+    EXPECT_EQ(sum, 0);
+    const std::vector<int64_t> returned = results[0].GetLongArray("list_money_return");
+    const int64_t change = (1000 - returned[kThreeRed]) * (reds == 3 ? 3 : -1) +
+                           (match % 2 * 100'000 - returned[kNoRed]) * (reds == 0 ? 14 : -1);
+    EXPECT_EQ(m_An.Money(), 1'000'000 + change);
+    EXPECT_EQ(m_Binh.Money(), 300'000 + results[3].GetLong("money_change"));
+  }
+}
+
+}  // namespace
+}  // namespace zv::server
