@@ -73,6 +73,18 @@ def level_cards():
                      drum(120, 122, 104, opacity=0.2, line=3) + f'<g filter="url(#shadow)">{emoji("🔒", 120, 120, 104)}</g>')
 
 
+def start():
+    """The owl who waits where the road of levels begins."""
+    bubble = "M40 0H260A24 24 0 0 1 284 24V52A24 24 0 0 1 260 76H170L150 98 130 76H40A24 24 0 0 1 16 52V24A24 24 0 0 1 40 0Z"
+    return Art("start", 300, 290, "".join((
+        '<circle cx="150" cy="192" r="86" fill="url(#violet)" stroke="url(#gold)" stroke-width="4" filter="url(#shadow)"/>',
+        drum(150, 192, 78, opacity=0.4, line=4),
+        emoji("🦉", 150, 192, 124),
+        f'<path d="{bubble}" fill="url(#card)" filter="url(#lift)"/>',
+        text("Cùng đoán nào!", 150, 38, 29, "#5A1A0A"),
+    )), bleed=20)
+
+
 def tiles():
     yield Art("cell", 48, 56, box(48, 56, 10, "#0B0210", "#F6C44580", 1.5))
     for name, tone in (("right", "jade"), ("wrong", "red")):
@@ -85,6 +97,7 @@ def tiles():
 
 def pictures():
     yield backdrop()
+    yield start()
     yield from covers()
     yield from level_cards()
     yield from tiles()

@@ -12,8 +12,8 @@ constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;
 RuleSection TienLenOrder() {
   return {"Thứ tự quân bài",
           "Mỗi người nhận 13 lá. Quân 3 nhỏ nhất, rồi đến 4, 5 … K, A; quân 2 (heo) lớn nhất. Cùng số thì so chất: "
-          "Bích nhỏ nhất, rồi Tép, Rô, Cơ.",
-          {kSpades + 3, kClubs + 3, kDiamonds + 3, kHearts + 3, kCardGap, kSpades + kKing, kClubs + kAce, kHearts + 2}};
+          "Tép nhỏ nhất, rồi Bích, Rô, Cơ.",
+          {kClubs + 3, kSpades + 3, kDiamonds + 3, kHearts + 3, kCardGap, kSpades + kKing, kClubs + kAce, kHearts + 2}};
 }
 
 RuleSection TienLenPlays() {
@@ -87,7 +87,9 @@ RulePage BaCay() {
            {"Khi bằng điểm",
             "So chất của lá lớn nhất: Rô lớn nhất, rồi đến Cơ, Tép, Bích.",
             {kDiamonds + 8, kHearts + 8, kClubs + 8, kSpades + 8}},
-           {"Thắng thua", "Hơn điểm chương thì chương trả tiền cược cho bạn; kém điểm thì bạn mất tiền cược."}}};
+           {"Thắng thua",
+            "Hơn điểm chương thì bạn thắng, kém thì mất tiền cược. Thắng bằng 10 điểm được gấp đôi; ba lá cùng số "
+            "(sáp) hơn mọi điểm và được gấp ba."}}};
 }
 
 RulePage Poker() {

@@ -20,7 +20,8 @@ void AddHeader(const Node& root, BatChuGameBehaviour& game) {
   bar.Add<ScreenEdge>(Vec2{0, 1});
   ui::BackButton(bar, [&game] { game.BackLobbyOnClick(); }).Owner().SetY(0);
   game.avatarSp = ui::Avatar(bar, "my_avatar", {-506, 0}, 72);
-  game.nickNameLb = ui::Text(bar, "my_nick", {-458, 14}, "", ui::kStrong.Sized(24).Pivoted(kLeft).Fit(280).Plain());
+  game.nickNameLb =
+      ui::Text(bar, "my_nick", {-458, 14}, "", ui::kStrong.Sized(24).Pivoted(kLeft).Fit(280).NoSmallerThan(17).Plain());
   game.userIdLb = ui::Text(bar, "my_id", {-458, -16}, "", ui::kSmall.Pivoted(kLeft));
   game.moneyLb = ui::Purse(bar, "gold", {276, 0}, ui::Currency::kGold);
   game.diamondLb = ui::Purse(bar, "diamonds", {510, 0}, ui::Currency::kDiamond);

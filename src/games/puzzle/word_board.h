@@ -7,7 +7,7 @@
 
 namespace zv {
 
-inline constexpr Vec2 kCellsRoom{580, 124};
+inline constexpr Vec2 kCellsRoom{580, 113};
 inline constexpr Vec2 kLettersRoom{580, 130};
 
 class WordBoard : public Component {
