@@ -16,6 +16,8 @@ namespace {
 
 // Enough for the local server's replies to the lobby's requests to be taken, which happens one a frame.
 constexpr int kSettlingFrames = 18;
+// Enough for the reply that ends a game's opening wait.
+constexpr int kFirstReplyFrames = 4;
 
 struct RoomScreen {
   std::string_view name;
@@ -108,6 +110,8 @@ Sequence OpenRoom(RoomScreen screen) {
   };
   Connector::Instance().JoinRoom(screen.room, "", false);
   co_await Reached(screen.state);
+  const auto masked = [] { return LoadingMaskController::Instance().m_GameObject.Active(); };
+  for (int frame = 0; frame < kFirstReplyFrames && masked(); ++frame) co_await NextFrame();
 }
 
 void ShowMiniGameMenu() {
