@@ -41,6 +41,7 @@ const BenchScene kArena("quiz_arena", [](Bench& bench) {
   bench.Frames(game, 30);
   const FrameCost cost = bench.Frames(game, kFrames);
   bench.AtMost("logic_ms", cost.logicMs, 0.5);
+  bench.Report("frame_ms", cost.wholeMs);
   bench.AtMost("frame_p99_ms", cost.wholeP99Ms, 16);
 });
 

@@ -102,7 +102,7 @@ void MIVOArenaGameBehaviour::OnChat(const ParamObject& params) {
   const bool own = sender == Config.__USER_NAME__;
   if (params.GetInt("type") != kChatText) {
     if (own && IsSeated()) m_View.myPlayer->ShowEmotion(message);
-    if (const auto seat = m_View.stands.Find(sender)) seat->ShowEmotion(message);
+    if (const auto seat = m_View.stands.GetPlayerMIVOOtherByUserName(sender)) seat->ShowEmotion(message);
     return;
   }
   m_View.mChatInputExtension->AddMessage(FormatChatLine(params.GetString("nick_name"), message, own));

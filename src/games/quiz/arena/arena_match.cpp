@@ -81,7 +81,8 @@ Sequence MIVOArenaGameBehaviour::ShowResultQuestion(QuestionResult result) {
 void MIVOArenaGameBehaviour::MarkSeats(const QuestionResult& result, bool right) const {
   m_View.myPlayer->SetStateResult(Judged(right));
   for (const QuestionResult::Entry& entry : result.players) {
-    if (const auto seat = m_View.stands.Find(entry.user_name)) seat->SetStateResult(Judged(entry.right));
+    if (const auto seat = m_View.stands.GetPlayerMIVOOtherByUserName(entry.user_name))
+      seat->SetStateResult(Judged(entry.right));
     if (entry.revive && entry.user_name == Config.__USER_NAME__ && IsSeated()) m_View.goHelpRevive.Show(*entry.revive);
   }
 }

@@ -54,7 +54,7 @@ void ArenaStands::Reserve(int64_t seed) {
 }
 
 bool ArenaStands::Remove(std::string_view userName) {
-  const Handle<PlayerMIVOOther> seat = Find(userName);
+  const Handle<PlayerMIVOOther> seat = GetPlayerMIVOOtherByUserName(userName);
   if (!seat) return false;
   Vacate(*std::ranges::find(listPosPlayer, seat, &Place::seat));
   return true;
@@ -72,7 +72,7 @@ void ArenaStands::Vacate(Place& place) {
   std::exchange(place.seat, {})->DestroyGo();
 }
 
-Handle<PlayerMIVOOther> ArenaStands::Find(std::string_view userName) const {
+Handle<PlayerMIVOOther> ArenaStands::GetPlayerMIVOOtherByUserName(std::string_view userName) const {
   for (const Place& place : listPosPlayer) {
     if (place.seat && place.seat->GetUserName() == userName) return place.seat;
   }

@@ -22,7 +22,7 @@ class ArenaStands {
   bool Remove(std::string_view userName);
   void Clear();
 
-  Handle<PlayerMIVOOther> Find(std::string_view userName) const;
+  Handle<PlayerMIVOOther> GetPlayerMIVOOtherByUserName(std::string_view userName) const;
   std::vector<Handle<PlayerMIVOOther>> Occupied() const;
 
  private:
