@@ -64,8 +64,8 @@ def shade(reach_x, reach_y):
 def banner(name, words, size, width, tone, dark, emblem, coins):
     rays = ('<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="150"><stop offset="0.4" stop-color="#FFE89A"/>'
             '<stop offset="1" stop-color="#FFB02A00"/></radialGradient>')
-    body = shade(width * 0.7, 140) if coins else ""
-    body += rays + '<g transform="scale(1.6,0.9)">%s</g>' % around(coins + 6 if coins else 0, '<path d="M0 0-11-150H11Z" fill="url(#fade)"/>')
+    burst = around(coins + 6, '<path d="M0 0-11-150H11Z" fill="url(#fade)"/>')
+    body = f'{rays}<g transform="translate(0,-34) scale(1.6,0.7)">{shade(150, 150)}{burst}</g>' if coins else ""
     for i in range(coins):
         angle, reach = math.pi * (i + 0.5) / coins, 0.85 + 0.15 * (i % 2)
         body += coin(math.cos(angle) * width * 0.56 * reach, -30 - math.sin(angle) * 72 * reach, 14 + 5 * (i % 3), 47 * i)

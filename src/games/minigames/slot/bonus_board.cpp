@@ -12,7 +12,7 @@ namespace zv {
 namespace {
 
 constexpr int kBoxCount = 3;
-constexpr float kBoxPitch = 238;
+constexpr float kBoxPitch = 250;
 constexpr Vec2 kBoxSize{220, 250};
 constexpr int kLidFrames = 6;
 constexpr float kLidFramesPerSecond = 14;
@@ -30,7 +30,7 @@ int64_t MadeUpAmount(int prize) {
 }  // namespace
 
 void BonusBoard::OnCreate() {
-  ui::Caption(Owner(), "Chọn một rương để nhận thưởng!", ui::kStrong.Sized(24), {0, 122});
+  ui::Caption(Owner(), "Chọn một rương báu để nhận thưởng!", ui::kDisplay.Sized(30), {0, 136});
   std::vector<Picture> frames;
   for (int i = 0; i < kLidFrames; ++i) frames.emplace_back(fmt::format("slot/chest_{}", i));
   for (int i = 0; i < kBoxCount; ++i) {

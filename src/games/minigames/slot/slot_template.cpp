@@ -59,7 +59,7 @@ void AddOverlay(const Node& overlay) {
   AddWinBanners(overlay, kWindowAt);
   const Node left = ui::Image(overlay, "free_spins_left", {0, -160}, "minigames/meter", {200, 40}).Owner().SetAlpha(0);
   ui::Caption(left, "", ui::kDisplay.Sized(24).Fit(170));
-  AddSheet(overlay, "bonus", {0, -4}, {760, 352}, "RƯƠNG BÁU").Add<BonusBoard>();
+  AddSheet(overlay, "bonus", kWindowAt, {820, 364}, "").Add<BonusBoard>();
   AddGuide(overlay);
   AddJackpotLog(overlay, kSheetAt, kSheetSize);
 }
