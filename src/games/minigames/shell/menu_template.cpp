@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMenuDepth = ui::kMiniGameDepth + 30;
 // A gap in the top bar of the lobby, the tables and the solo quiz. The player can carry the button elsewhere.
-constexpr Vec2 kToggleHome{298, 322};
+constexpr Vec2 kToggleHome{298, 315};
 constexpr Vec2 kToggleSize{60, 60};
 constexpr float kRingRadius = 236;
 constexpr float kButtonOrbit = 178;
