@@ -54,9 +54,15 @@ TEST(MiniGameBalance, LaterBalanceWinsOverAnEarlierOne) {
   EXPECT_EQ(Config.__MONEY__, kFinalBalance - 1000);
 }
 
-TEST(MiniGameBalance, EqualsTheServersAfterAllThreeHavePlayedAtOnce) {
+TEST(MiniGameBalance, EqualsTheServersAfterAllFiveHavePlayedAtOnce) {
   Driver game = Driver::Local("minigames");
   const int64_t start = Config.__MONEY__;
+  game.Open("taixiu");
+  game.Wait(0.5);
+  for (const char* button : {"bet_tai", "bet5K", "ok"}) game.Tap(button);
+  game.Open("baucua");
+  game.Wait(0.5);
+  game.Tap("4");
   for (const Game& which : kGames) {
     game.Open(which.screen);
     game.Wait(0.2);
@@ -70,6 +76,7 @@ TEST(MiniGameBalance, EqualsTheServersAfterAllThreeHavePlayedAtOnce) {
   const std::vector<std::string> sent = game.SentNames();
   for (const Game& which : kGames)
     EXPECT_THAT(sent, Contains(which.extension + "." + which.extension + "_bet").Times(Gt(1)));
+  EXPECT_THAT(sent, IsSupersetOf({"minigame_taixiu.minigame_taixiu_bet", "baucua.baucua_bet"}));
   EXPECT_THAT(game.Rejected(), IsEmpty());
   EXPECT_NE(Config.__MONEY__, start);
   EXPECT_EQ(Config.__MONEY__, game.LocalServer().Accounts().Get(Config.__USER_ID__).money);

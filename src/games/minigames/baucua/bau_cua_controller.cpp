@@ -78,7 +78,7 @@ void MiniGameBauCuaController::Init(const Room& room) {
 
 void MiniGameBauCuaController::Update(float delta) {
   if (!bauCuaBehaviour) return;
-  ScanReplies(*this);
+  TakeReply();
   time_remain -= delta;
   time_finish -= delta;
   ShowClock();
@@ -115,7 +115,7 @@ void MiniGameBauCuaController::OnTableInfo(const ParamObject& params) {
   ShowAmounts(&Door::totalBet, totals);
   ShowHistory(history);
   SetChips(unitBets);
-  SceneMain::UpdateMoneyCrossMultiGame(money);
+  ShowServerBalance(money);
   bauCuaBehaviour->lbIdMatch->SetText(fmt::format("#{}", match));
   // A clock left over from the last opening would invite bets during the pause.
   time_remain = playing ? static_cast<float>(seconds) : 0;
@@ -146,7 +146,7 @@ void MiniGameBauCuaController::OnResultMatch(const ParamObject& params) {
 void MiniGameBauCuaController::OnFinishMatch(const ParamObject& params) {
   const int64_t won = params.GetLong("total_money_win");
   const BauCuaDice dice = won > 0 ? ReadDice(params, "result") : BauCuaDice{};
-  SceneMain::UpdateMoneyCrossMultiGame(params.GetLong("money"));
+  ShowServerBalance(params.GetLong("money"));
   mGameState = BAU_CUA_GAME_STATE::STATE_FINISH;
   if (won > 0) ShowBauCuaWin(dice[0], dice[1], dice[2], won);
   time_remain = 0;
@@ -155,7 +155,7 @@ void MiniGameBauCuaController::OnFinishMatch(const ParamObject& params) {
 void MiniGameBauCuaController::OnBet(const ParamObject& params) const {
   if (!params.GetBool("is_success")) return ShowToast(params.GetString("reason"));
   const Amounts own = ReadAmounts(params, "bets");
-  SceneMain::UpdateMoneyCrossMultiGame(params.GetLong("money_remain"));
+  ShowServerBalance(params.GetLong("money_remain"));
   ShowAmounts(&Door::ownBet, own);
 }
 

@@ -73,7 +73,7 @@ void MiniTaiXiuController::BindButtons() {
 
 void MiniTaiXiuController::Update(float delta) {
   if (!m_GameObject) return;
-  ScanReplies(*this);
+  TakeReply();
   StepCountdown(delta);
   StepSqueeze(delta);
   StepWaitingBar(delta);
@@ -154,7 +154,7 @@ void MiniTaiXiuController::OnBet(const ParamObject& params) {
   if (!params.GetBool("is")) return Say(params.GetString("r"));
   const int64_t ownBet = params.GetLong("tmb");
   const int side = params.GetInt("t");
-  SceneMain::UpdateMoneyCrossMultiGame(params.GetLong("mr"));
+  ShowServerBalance(params.GetLong("mr"));
   if (side == kTai || side == kXiu) SideView(side).ownBet->SetText(Dotted(ownBet));
   _sessionType = side;
 }
@@ -183,7 +183,7 @@ void MiniTaiXiuController::OnFinishMatch(const ParamObject& params) {
   mGameState = StateTaiXiu::FINISH_MATCH;
   moneyWin = won;
   moneyLose = lost;
-  SceneMain::UpdateMoneyCrossMultiGame(money);
+  ShowServerBalance(money);
   if (returned > 0) {
     Say(fmt::format("Trả lại {} từ cửa {}", Dotted(returned), side == kTai ? "Tài" : "Xỉu"));
     if (ownBet > returned) SideView(side).ownBet->SetText(Dotted(ownBet - returned));
