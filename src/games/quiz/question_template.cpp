@@ -12,7 +12,8 @@ constexpr float kLettersPerSecond = 45;
 constexpr float kGap = 14;
 constexpr float kLifelineStep = 136;
 constexpr int kExperts = 4;
-constexpr Vec2 kAdviserPanelSize{400, 136};
+constexpr float kAdviserHeight = 136;
+constexpr float kExpertWidth = 400;
 constexpr Vec2 kPortrait{80, 80};
 
 Handle<Label> AddTypedLabel(const Node& parent, std::string_view name, Vec2 at, const TextStyle& style) {
@@ -55,8 +56,8 @@ void AddClock(const Node& parent, Vec2 at, QuestionView& view) {
   view.clockAnim.Add<PopIn>();
 }
 
-Node AddAdviserPanel(const Node& parent, std::string_view name, Vec2 at) {
-  const Node panel = ui::Board(parent, name, at, kAdviserPanelSize).SetActive(false);
+Node AddAdviserPanel(const Node& parent, std::string_view name, Vec2 at, float width) {
+  const Node panel = ui::Board(parent, name, at, {width, kAdviserHeight}).SetActive(false);
   panel.Add<PopIn>();
   return panel;
 }
@@ -82,15 +83,15 @@ void AddAudiencePanel(const Node& parent, const Rect& column, QuestionView& view
 }
 
 // A portrait, what the person says, and the suggested letter, from left to right.
-QuestionView::Adviser DressAdviser(const Node& card, const Picture& portrait, std::string_view words) {
-  const float end = kAdviserPanelSize.x / 2 - 62;
+QuestionView::Adviser DressAdviser(const Node& card, float width, const Picture& portrait, std::string_view words) {
+  const float end = width / 2 - 60;
   const Handle<Label> letter = AddLetterBadge(card, {end, 0}, 66, "");
-  ui::Text(card, "words", {4, 0}, words, ui::kBody.Wrap(180));
+  ui::Text(card, "words", {4, 0}, words, ui::kBody.Wrap(width - 210));
   return {card, ui::Image(card, "portrait", {-end, 0}, portrait, kPortrait), letter};
 }
 
 void AddExpertPanel(const Node& parent, Vec2 at, QuestionView& view) {
-  view.goChuyenGia = AddAdviserPanel(parent, "experts", at);
+  view.goChuyenGia = AddAdviserPanel(parent, "experts", at, kExpertWidth);
   view.expertPicker = view.goChuyenGia.AddChild("expert_picker");
   ui::Caption(view.expertPicker, "Chọn một chuyên gia để hỏi", ui::kAmount.Sized(19), {0, 43});
   for (int i = 0; i < kExperts; ++i) {
@@ -99,7 +100,8 @@ void AddExpertPanel(const Node& parent, Vec2 at, QuestionView& view) {
     view.expertIcons.push_back(ui::Image(view.expertPicker, name, place, "quiz/" + name, kPortrait));
     ui::Tappable(view.expertIcons.back().Owner(), kPortrait);
   }
-  view.expert = DressAdviser(view.goChuyenGia.AddChild("expert_card"), "quiz/expert_0", "Theo tôi, đáp án đúng là");
+  view.expert =
+      DressAdviser(view.goChuyenGia.AddChild("expert_card"), kExpertWidth, "quiz/expert_0", "Theo tôi, đáp án đúng là");
 }
 
 }  // namespace
@@ -128,11 +130,13 @@ void AddQuestionArea(const Node& parent, const QuestionLayout& layout, QuestionV
   }
 
   AddClock(area, layout.clockAt, view);
-  AddAudiencePanel(area, layout.audienceColumn, view);
+  AddAudiencePanel(area, layout.helpColumn, view);
   AddExpertPanel(area, layout.expertAt, view);
   if (std::ranges::count(layout.lifelines, kHelpCallFriend) > 0) {
-    view.starCallFriend =
-        DressAdviser(AddAdviserPanel(area, "friend_card", layout.friendAt), "quiz/friend", "A lô! Mình chọn đáp án");
+    const Rect& column = layout.helpColumn;
+    const float width = column.Size().x;
+    const Node card = AddAdviserPanel(area, "friend_card", column.min + Vec2{width, kAdviserHeight} / 2.0F, width);
+    view.starCallFriend = DressAdviser(card, width, "quiz/friend", "Mình chọn");
   }
 }
 

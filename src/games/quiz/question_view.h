@@ -55,9 +55,8 @@ struct QuestionLayout {
   float lifelinesY = 0;
   std::vector<std::string_view> lifelines;
   Vec2 clockAt{0, 0};
-  Rect audienceColumn;  // is dimmed behind the audience panel
+  Rect helpColumn;  // the audience shows in its middle, and the friend at its foot
   Vec2 expertAt{0, 0};
-  Vec2 friendAt{0, 0};
 };
 
 inline constexpr float kAudienceBarWidth = 30;

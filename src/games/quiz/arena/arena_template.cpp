@@ -29,7 +29,7 @@ Node AddNotice(const Node& column, std::string_view name, const Picture& icon, s
                std::string_view words) {
   const Node notice = ui::Image(column, name, {0, 0}, "quiz/notice", kOwnSize - 20.0F).Owner();
   ui::Decal(notice, icon, {84, 84}, {0, 112});
-  ui::Caption(notice, heading, ui::kDisplay.Sized(23).Wrap(150), {0, 30});
+  ui::Caption(notice, heading, ui::kDisplay.Sized(23).Fit(148), {0, 30});
   ui::Caption(notice, words, ui::kBody.Sized(19).Pivoted(kTop).Wrap(144), {0, -14});
   return notice;
 }
@@ -40,7 +40,7 @@ void AddOwnColumn(const Node& root, ArenaView& view) {
                               "Trả lời đúng và nhanh để trụ lại. Ba người dẫn đầu nhận thưởng.");
   view.myPlayer = AddArenaSeat(column, "my_seat", {0, 66}, {.diameter = 120, .width = 152, .textSize = 23});
   view.myPlayer.Owner().SetActive(false);
-  view.waitingMatch = AddNotice(column, "waiting_match", "quiz/watching", "TRẬN ĐẤU ĐANG DIỄN RA",
+  view.waitingMatch = AddNotice(column, "waiting_match", "quiz/watching", "TRẬN ĐẤU\nĐANG DIỄN RA",
                                 "Mời bạn theo dõi và tham gia ở trận kế tiếp.")
                           .SetActive(false);
 }
@@ -99,7 +99,7 @@ void BuildArenaQuiz(const Node& root) {
                    .lifelinesY = kBottomRowY,
                    .lifelines = {kHelpFiftyFifty, kHelpAudience, kHelpExpert},
                    .clockAt = clockAt,
-                   .audienceColumn = ranking,
+                   .helpColumn = ranking,
                    .expertAt = {110, 114}},
                   area);
   view.goCooldownPlay = ui::Image(area.goQuestion, "countdown", {kStageX, -32}, "quiz/clock", kClockSize).Owner();

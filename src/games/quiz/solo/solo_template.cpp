@@ -83,9 +83,8 @@ void BuildSoloQuiz(const Node& root) {
                    .lifelinesY = kBottomRowY,
                    .lifelines = {kHelpFiftyFifty, kHelpAudience, kHelpCallFriend, kHelpExpert},
                    .clockAt = kClockAt,
-                   .audienceColumn = ladder,
-                   .expertAt = {108, 214},
-                   .friendAt = {-420, 228}},
+                   .helpColumn = ladder,
+                   .expertAt = {108, 214}},
                   area);
   view.filled_next_quest = AddCountdown(area.goQuestion);
   view.btnStopGame = ui::PillButton(root, "stop", {180, kBottomRowY}, {228, 64}, "DỪNG CHƠI", ui::Tone::kRed);
