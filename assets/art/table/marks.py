@@ -4,14 +4,14 @@ from kit import CREAM, GOLD, Art, box, star, text
 
 ON_GOLD = "#5A1A0A"
 BADGES = {
-    "fold": ("FOLD", "slate"),
-    "call": ("CALL", "jade"),
-    "check": ("CHECK", "violet"),
-    "raise": ("RAISE", "gold"),
-    "allin": ("ALL IN", "red"),
-    "bigblind": ("BIG BLIND", "violet"),
-    "smallblind": ("SMALL BLIND", "violet"),
-    "ante": ("ANTE", "slate"),
+    "fold": ("ÚP BỎ", "slate"),
+    "call": ("THEO", "jade"),
+    "check": ("XEM BÀI", "violet"),
+    "raise": ("TỐ", "gold"),
+    "allin": ("TẤT TAY", "red"),
+    "bigblind": ("MÙ LỚN", "violet"),
+    "smallblind": ("MÙ NHỎ", "violet"),
+    "ante": ("CƯỢC SÀN", "slate"),
 }
 BANNERS = {
     "sanhrong": "SẢNH RỒNG",
