@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/opener.h"
 #include "core/config/config.h"
 #include "core/scene/scene_object_manager.h"
@@ -77,30 +79,56 @@ TEST_P(EveryScreen, DroppedConnectionLeadsBackToALobbyWithTheServersBalance) {
   }
 }
 
-// Lets what is fading, flying or cached run out.
-std::pair<Stage::Census, int> Settle(Driver& game) {
+int TexturesAfterAFrame(Renderer& renderer) {
+  renderer.Invalidate();
+  renderer.DrawIfChanged();
+  return renderer.Textures().Count();
+}
+
+void ListPaths(const Node& node, const std::string& path, std::multiset<std::string>& paths) {
+  paths.insert(path);
+  for (const Node& child : node.Children()) ListPaths(child, path + "/" + child.Name(), paths);
+}
+
+std::multiset<std::string> NodesBeyond(const std::multiset<std::string>& known = {}) {
+  std::multiset<std::string> all;
+  std::multiset<std::string> beyond;
+  ListPaths(Stage::Current().Root(), "", all);
+  std::ranges::set_difference(all, known, std::inserter(beyond, beyond.end()));
+  return beyond;
+}
+
+// The same lobby each time: a new one, under the menu that stays once it has been shown. Whatever was fading, flying
+// or cached has run out.
+void ReturnToTheLobby(Driver& game) {
+  if (game.Sees("TrialSheet")) game.Tap("trial_cancel");
+  for (const char* way : {"puzzle", "lobby", "minigames"}) game.Open(way);
   game.Wait(40, 10);
-  game.GetRenderer().Invalidate();
-  game.GetRenderer().DrawIfChanged();
-  return {Stage::Current().Count(), game.GetRenderer().Textures().Count()};
 }
 
 TEST(Endurance, TwoHoursRoundAllScreensLeaveNothingBehind) {
   constexpr double kTwoHours = 7200;
+  // A picture that shows at two sizes has one texture or two, depending on which size came first.
+  constexpr int kSpareTextures = 4;
   Random random(1);
   Driver game = Driver::Local("lobby", {.size = {320, 180}});
-  std::optional<std::pair<Stage::Census, int>> level;
+  ReturnToTheLobby(game);
+  const Stage::Census level = Stage::Current().Count();
+  const std::multiset<std::string> nodes = NodesBeyond();
   while (Stage::Current().Time() < kTwoHours) {
     for (const std::string& screen : ScreenNames()) {
       SCOPED_TRACE(screen);
       game.Open(screen);
       PlayAtRandom(game, random, 30);
       game.Capture();
-      game.Open("puzzle");
-      game.Open("lobby");
-      const auto now = Settle(game);
-      if (!level) level = now;
-      ASSERT_EQ(now, *level);
+      ReturnToTheLobby(game);
+
+      const Stage::Census now = Stage::Current().Count();
+      ASSERT_EQ(std::tie(now.nodes, now.tweens, now.sequences), std::tie(level.nodes, level.tweens, level.sequences))
+          << testing::PrintToString(NodesBeyond(nodes));
+      const int held = TexturesAfterAFrame(game.GetRenderer());
+      game.GetRenderer().Textures().Clear();
+      ASSERT_LE(held, TexturesAfterAFrame(game.GetRenderer()) + kSpareTextures);
     }
   }
 }

@@ -75,7 +75,8 @@ class RealWindow : public testing::Test {
     for (int i = 0; i < kAcross * kAcross; ++i) {
       const glm::ivec2 at = ToPixel(area.min + area.Size() * (Vec2(i % kAcross, i / kAcross) + 0.5F) / float{kAcross});
       const Pixel want = expected.At(at.x, at.y);
-      const glm::ivec3 seen = glm::ivec3(static_cast<int>(m_Display.PixelAt(at.x, at.y))) >> glm::ivec3(16, 8, 0) & 0xFF;
+      const glm::ivec3 seen =
+          glm::ivec3(static_cast<int>(m_Display.PixelAt(at.x, at.y))) >> glm::ivec3(16, 8, 0) & 0xFF;
       const glm::ivec3 off = glm::abs(seen - glm::ivec3(want.r, want.g, want.b));
       alike += std::max({off.x, off.y, off.z}) <= kTolerance ? 1 : 0;
     }
@@ -113,8 +114,10 @@ TEST_F(RealWindow, NewPlayerRegistersAndAnswersAQuizQuestion) {
 TEST(RealProgram, BadOptionAndMissingDisplayEndItWithTheirCodes) {
   const DataFolder folder;
   EXPECT_EQ(Process({OurProgram("zevaro"), "--size", "large"}).Wait(), 2);
-  EXPECT_EQ(Process({"env", "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none", "ASAN_OPTIONS=detect_leaks=0",
-                     OurProgram("zevaro"), "--data-dir", folder.Path()}).Wait(), 1);
+  EXPECT_EQ(Process({"env", "-u", "DISPLAY", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none",
+                     "ASAN_OPTIONS=detect_leaks=0", OurProgram("zevaro"), "--data-dir", folder.Path()})
+                .Wait(),
+            1);
 }
 
 }  // namespace
