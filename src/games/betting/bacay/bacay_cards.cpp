@@ -43,7 +43,7 @@ void BaCayController::LayHand(int seat) {
 }
 
 void BaCayController::OnDealCard(const ParamObject& params) {
-  const int millis = params.GetInt("time_show_card");
+  const float revealSeconds = ReadWholeSeconds(params, "time_show_card");
   if (IsSeated()) {
     mCardsOnHand = ReadOwnHand(params);
     HideControls();
@@ -51,8 +51,8 @@ void BaCayController::OnDealCard(const ParamObject& params) {
   }
   PlaySound("ChiaBai1");
   mCtrlDepthCard = kFirstCardDepth;
-  m_BetTimer = {};
-  m_RevealTimer = PhaseTimer::Of(millis);
+  mTimeWaitBet = 0;
+  mCountdownTimeOpenCard = mTimeWaitOpenCard = revealSeconds;
   mTimeToStart = 0;
   HideStartButton();
   countEndDrag = 0;

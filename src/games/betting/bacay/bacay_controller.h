@@ -7,6 +7,7 @@
 #include "games/betting/bacay/bacay_view.h"
 #include "games/tables/framework/card_controller.h"
 #include "games/tables/framework/card_table.h"
+#include "games/tables/framework/pot_bet_controller.h"
 
 namespace zv {
 
@@ -17,15 +18,6 @@ class BaCayController : public TableController<BaCayController> {
   bool UpdateResponse(std::string_view extCmd, const ParamObject& extParams) override;
 
  private:
-  // In seconds. It runs while both are above 0.
-  struct PhaseTimer {
-    float left = 0;
-    float length = 0;
-
-    // Of the whole seconds in `millis`.
-    static PhaseTimer Of(int millis);
-  };
-
   // The table and the bets (bacay_table.cpp).
   void InitPositionConfig() override;
   void ResetMatch() override;
@@ -34,7 +26,7 @@ class BaCayController : public TableController<BaCayController> {
   void OnTableInfo(const ParamObject& params) override;
   void OnPlayerCreated(PlayerController& player) override;
   void OnStandingUp() override;
-  void StepPhaseTimer(PhaseTimer& timer, std::string_view caption, float delta) const;
+  void StepPhaseTimer(float& left, float length, std::string_view caption, float delta) const;
   void OnUpdateMaster(const ParamObject& params);
   void OnStartBet(const ParamObject& params);
   void OnBet(const ParamObject& params) const;
@@ -63,13 +55,17 @@ class BaCayController : public TableController<BaCayController> {
 
   bacay::View m_Own;
   std::array<CardController, kDeckSize> mCardController;  // three for each seat, from the first on
+  std::vector<Handle<PotBetController>> mPotBetLabel;     // by seat, from 6/0/2 on
   Cards mCardsOnHand;
   std::set<int> mListUserShowCard;
-  PhaseTimer m_BetTimer;
-  PhaseTimer m_RevealTimer;
+  // The two phase timers: the seconds left and the full length. Each runs while both are above 0.
+  float mCountdownTimeOpenCard = 0;
+  float mTimeWaitOpenCard = 0;
+  float mCountdownTimeBet = 0;
+  float mTimeWaitBet = 0;
   int64_t mBetMin = 0;
   int64_t mBetMax = 0;
-  int mMoneyBet = 0;
+  int64_t mMoneyBet = 0;
   int countEndDrag = 0;  // 0: stacked; 1: the top card is aside; 2: spread
 };
 

@@ -12,15 +12,10 @@ using namespace bacay;
 
 namespace {
 
-constexpr int kMillisPerSecond = 1000;
+constexpr int kPotChip = 0;
 constexpr int kPlaysInMatch = 1;
 
 }  // namespace
-
-BaCayController::PhaseTimer BaCayController::PhaseTimer::Of(int millis) {
-  const int seconds = millis / kMillisPerSecond;
-  return {static_cast<float>(seconds), static_cast<float>(seconds)};
-}
 
 BaCayController::BaCayController()
     : TableController({.kind = TableKind::kBaCay, .slots = kSlots, .felt = "table/felt_red", .startSeconds = 10}) {}
@@ -42,8 +37,9 @@ void BaCayController::InitPositionConfig() {
   m_Own = BuildView(GamePart());
   m_Own.bet->SetOnClick([this] { BtBetOnClick(); });
   m_Own.reveal->SetOnClick([this] { BtMoBaiOnClick(); });
+  mPotBetLabel = AddSeatPots(GamePart(), MAX_PLAYER, kPotChip);
   CreateCards();
-  m_BetTimer = m_RevealTimer = {};
+  mCountdownTimeOpenCard = mCountdownTimeBet = 0;
   mCardsOnHand.clear();
   mListUserShowCard.clear();
   countEndDrag = 0;
@@ -56,7 +52,7 @@ void BaCayController::ResetMatch() {
     card.SetEnableDrag(false);
     PutAway(card);
   }
-  for (const Handle<PotBetController>& pot : m_Own.pots) {
+  for (const Handle<PotBetController>& pot : mPotBetLabel) {
     pot->HidePot();
     pot.Owner().SetActive(false);
   }
@@ -69,7 +65,7 @@ void BaCayController::ResetMatch() {
 void BaCayController::ResetSeat() {
   CardTable::ResetSeat();
   for (int seat = 0; seat < SeatCount(); ++seat) {
-    SceneMain::MoveToPos(m_Own.pots[seat].Owner(), GetPositionPotBet(seat), kSeatMoveSeconds);
+    SceneMain::MoveToPos(mPotBetLabel[seat].Owner(), GetPositionPotBet(seat), kSeatMoveSeconds);
     for (int i = 0; i < kHandSize; ++i) {
       SceneMain::MoveToPos(CardOf(seat, i).m_GameObject, RowPosition(seat, i), kSeatMoveSeconds);
     }
@@ -97,17 +93,17 @@ void BaCayController::OnStandingUp() {
 }
 
 void BaCayController::OnFrame(float delta) {
-  StepPhaseTimer(m_RevealTimer, "Nặn bài", delta);
-  StepPhaseTimer(m_BetTimer, "Đặt Cược", delta);
+  StepPhaseTimer(mCountdownTimeOpenCard, mTimeWaitOpenCard, "Nặn bài", delta);
+  StepPhaseTimer(mCountdownTimeBet, mTimeWaitBet, "Đặt Cược", delta);
   if (m_Own.raiseBoard.IsOpen()) mMoneyBet = m_Own.raiseBoard.Choose(mBetMin, mBetMax);
 }
 
-void BaCayController::StepPhaseTimer(PhaseTimer& timer, std::string_view caption, float delta) const {
-  if (timer.length <= 0 || timer.left <= 0) return;
-  timer.left -= delta;
-  m_View.phaseTimer.SetActive(timer.left > 0);
+void BaCayController::StepPhaseTimer(float& left, float length, std::string_view caption, float delta) const {
+  if (length <= 0 || left <= 0) return;
+  left -= delta;
+  m_View.phaseTimer.SetActive(left > 0);
   m_View.phaseCaption->SetText(caption);
-  m_View.phaseFill->SetFill(timer.left / timer.length);
+  m_View.phaseFill->SetFill(left / length);
 }
 
 void BaCayController::OnUpdateMaster(const ParamObject& params) {
@@ -120,7 +116,7 @@ void BaCayController::OnUpdateMaster(const ParamObject& params) {
 void BaCayController::OnStartBet(const ParamObject& params) {
   const int64_t min = params.GetLong("bet_min");
   const int64_t max = params.GetLong("bet_max");
-  m_BetTimer = PhaseTimer::Of(params.GetInt("bet_time"));
+  mCountdownTimeBet = mTimeWaitBet = ReadWholeSeconds(params, "bet_time");
   mListUserShowCard.clear();
   mTimeToStart = 0;
   mBetMin = min;
@@ -142,15 +138,15 @@ void BaCayController::OnBet(const ParamObject& params) const {
 
 void BaCayController::ShowBet(int seat, int64_t amount) const {
   if (!PlayerAt(seat)) return;
-  m_Own.pots[seat].Owner().SetPosition(GetPositionPotBet(seat)).SetActive(true);
-  m_Own.pots[seat]->SetMoneyPot(amount, PlayerAt(seat)->Owner());
+  mPotBetLabel[seat].Owner().SetPosition(GetPositionPotBet(seat)).SetActive(true);
+  mPotBetLabel[seat]->SetMoneyPot(amount, PlayerAt(seat)->Owner());
 }
 
 void BaCayController::BtBetOnClick() {
   PlayClick();
   const bool chosen = m_Own.raiseBoard.IsOpen();
   if (chosen && IsSeated()) {
-    Send("game.bet_master", ParamObject().PutInt("seat", mMySeat).PutInt("bet_money", mMoneyBet));
+    Send("game.bet_master", ParamObject().PutInt("seat", mMySeat).PutInt("bet_money", WireAmount(mMoneyBet)));
   }
   EnableRaiseBoard(!chosen);
 }

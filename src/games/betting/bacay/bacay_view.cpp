@@ -9,7 +9,6 @@ namespace {
 constexpr Vec2 kButtonSize{196, 66};
 constexpr Vec2 kButtonAt{520, -300};
 constexpr Vec2 kRaiseBoardAt{244, -284};
-constexpr int kPotChip = 0;
 
 // Within a seat. Amounts rise from there to just above the cards.
 constexpr Vec2 kOverNick{0, -19};
@@ -31,11 +30,6 @@ View BuildView(const Node& part) {
   view.raiseBoard = RaiseBoard(controls, kRaiseBoardAt, "Tiền cược");
   view.reveal = ui::PillButton(controls, "reveal", kButtonAt, kButtonSize, "Mở Bài", ui::Tone::kJade);
   for (const Node& control : controls.Children()) control.SetActive(false);
-
-  for (int seat = 0; seat < MAX_PLAYER; ++seat) {
-    view.pots.push_back(AddPot(part, "pot_" + std::to_string(seat), kPotChip));
-    view.pots.back().Owner().SetActive(false);
-  }
   return view;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "games/betting/bacay/bacay_records.h"
-#include "games/tables/framework/pot_bet_controller.h"
 #include "games/tables/framework/raise_board.h"
 #include "games/tables/framework/seat_view.h"
 
@@ -20,10 +19,9 @@ constexpr Vec2 RowOffset(int card) { return {40 * (card - 1), 0}; }
 constexpr Vec2 SpreadOffset(int card) { return {90 * (card - 1), 0}; }
 
 struct View {
-  Handle<Button> bet;                          // 6/0/1/0
-  RaiseBoard raiseBoard;                       // 6/0/1/1
-  Handle<Button> reveal;                       // 6/0/1/2
-  std::vector<Handle<PotBetController>> pots;  // by seat, from 6/0/2 on
+  Handle<Button> bet;     // 6/0/1/0
+  RaiseBoard raiseBoard;  // 6/0/1/1
+  Handle<Button> reveal;  // 6/0/1/2
 };
 
 View BuildView(const Node& part);

@@ -13,6 +13,9 @@ using namespace poker;
 namespace {
 
 constexpr float kGatherSeconds = 0.3F;
+constexpr int kSeatPotChip = 2;
+constexpr int kTotalPotChip = 4;
+constexpr float kTotalPotScale = 1.3F;
 
 // A check is a knock; the other actions are spoken.
 void SoundAction(std::string_view word) {
@@ -29,14 +32,23 @@ const Node& AtRest(const Node& pot) {
 
 }  // namespace
 
+void PokerController::CreatePots() {
+  mPotBetLabel = AddSeatPots(m_Own.potLayer, kSeatCount, kSeatPotChip);
+  mTotalPotBetLabel = AddPot(m_Own.potLayer, "total_pot", kTotalPotChip);
+  mTotalPotBetLabel.Owner().SetPosition(kTotalPotAt).SetScale(kTotalPotScale).SetActive(false);
+}
+
 void PokerController::CreateSmallAndBigBlindCoin(const Roles& roles) const {
   PlaySound("to");
-  for (const Blind& blind : {roles.small, roles.big}) {
-    if (PlayerController* player = PlayerAt(blind.seat)) {
-      ShowBet(*player, blind.seat, blind.amount);
-      player->SetMoney(blind.moneyLeft);
-    }
-  }
+  PostBlind(roles.smallBlindID, roles.smallBlindBetMoney, roles.smallBlindTotalMoney);
+  PostBlind(roles.bigBlindID, roles.bigBlindBetMoney, roles.bigBlindTotalMoney);
+}
+
+void PokerController::PostBlind(int seat, int64_t amount, int64_t moneyLeft) const {
+  PlayerController* player = PlayerAt(seat);
+  if (!player) return;
+  ShowBet(*player, seat, amount);
+  player->SetMoney(moneyLeft);
 }
 
 void PokerController::OnPlayerBet(const ParamObject& params) {
@@ -74,8 +86,8 @@ void PokerController::OnUpdateState(const ParamObject& params) const {
 }
 
 void PokerController::ShowPot(int seat, Vec2 at, int64_t amount, const Node& from) const {
-  AtRest(m_Own.pots[seat].Owner()).SetPosition(at).SetActive(true);
-  m_Own.pots[seat]->SetMoneyPot(amount, from);
+  AtRest(mPotBetLabel[seat].Owner()).SetPosition(at).SetActive(true);
+  mPotBetLabel[seat]->SetMoneyPot(amount, from);
 }
 
 void PokerController::ShowBet(const PlayerController& player, int seat, int64_t amount) const {
@@ -83,12 +95,12 @@ void PokerController::ShowBet(const PlayerController& player, int seat, int64_t 
 }
 
 void PokerController::HidePots() const {
-  for (const Handle<PotBetController>& pot : m_Own.pots) AtRest(pot.Owner()).SetActive(false);
+  for (const Handle<PotBetController>& pot : mPotBetLabel) AtRest(pot.Owner()).SetActive(false);
 }
 
 void PokerController::GatherBets() const {
   for (const PlayerController* player : Players()) player->ShowPokerLabelTop("");
-  for (const Handle<PotBetController>& pot : m_Own.pots) {
+  for (const Handle<PotBetController>& pot : mPotBetLabel) {
     pot->ClearAmount();
     TweenPosition(pot.Owner(), kTotalPotAt, kGatherSeconds);
     TweenAlpha(pot.Owner(), 0, kGatherSeconds);
@@ -99,15 +111,15 @@ void PokerController::GatherBetsInto(int64_t total) {
   GatherBets();
   Delay(kGatherSeconds, [this, total] {
     HidePots();
-    if (currentTotalBet != total || !m_Own.totalPot.Owner().Active()) ShowTotalPot(total);
+    if (currentTotalBet != total || !mTotalPotBetLabel.Owner().Active()) ShowTotalPot(total);
   });
 }
 
 void PokerController::ShowTotalPot(int64_t total) {
   PlaySound("to");
   currentTotalBet = total;
-  const Node pot = m_Own.totalPot.Owner().SetActive(true);
-  m_Own.totalPot->SetMoneyPot(total, pot);
+  const Node pot = mTotalPotBetLabel.Owner().SetActive(true);
+  mTotalPotBetLabel->SetMoneyPot(total, pot);
 }
 
 }  // namespace zv

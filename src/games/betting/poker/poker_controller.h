@@ -7,6 +7,7 @@
 #include "games/betting/poker/poker_view.h"
 #include "games/tables/framework/card_controller.h"
 #include "games/tables/framework/card_table.h"
+#include "games/tables/framework/pot_bet_controller.h"
 
 namespace zv {
 
@@ -37,10 +38,12 @@ class PokerController : public TableController<PokerController> {
   void SetIconDealer(int dealer_id);
   CardController& CardOf(int seat, int index) { return mCardController[seat * poker::kHoleCards + index]; }
   Vec2 HoleCardPosition(int seat, int index, bool own) const;
-  Vec2 GetPositionDealerIcon(int seat) const { return SlotPosition(seat) + poker::kDealerOffsets[SlotOf(seat)]; }
+  Vec2 GetPositionDealerIcon(int seat) const;
 
   // Bets and pots as everybody sees them (poker_bets.cpp).
+  void CreatePots();
   void CreateSmallAndBigBlindCoin(const poker::Roles& roles) const;
+  void PostBlind(int seat, int64_t amount, int64_t moneyLeft) const;
   void OnPlayerBet(const ParamObject& params);
   void OnNewRound(const ParamObject& params);
   void OnUpdateState(const ParamObject& params) const;
@@ -60,9 +63,17 @@ class PokerController : public TableController<PokerController> {
   void TakeTurn(poker::BetOption option);
   void ShowPlayButtons(poker::BetOption option) const;
   void PlayerBetMoney(poker::BetChoice betChoice, int64_t betMoney) const;
-  void ActionOnClick(poker::BetChoice choice, int64_t amount = 0);
   void BtRaiseOnClick();
-  void ToggleOnClick(poker::AutoAction id);
+  void BtCallOnClick() { ActByButton(poker::POKER_CALL, 0); }
+  void BtCheckOnClick() { ActByButton(poker::POKER_CHECK, 0); }
+  void BtFoldOnClick() { ActByButton(poker::POKER_FOLD, 0); }
+  void BtRaiseMinOnClick() { ActByButton(poker::POKER_RAISE, mRaiseMin); }
+  void ActByButton(poker::BetChoice choice, int64_t amount);
+  void BtCheckCallAnyOnClick() { SwitchToggle(poker::AutoAction::kCallAny); }
+  void BtCheckCallOnClick() { SwitchToggle(poker::AutoAction::kCall); }
+  void BtCheckCheckOnClick() { SwitchToggle(poker::AutoAction::kCheck); }
+  void BtCheckFoldOnClick() { SwitchToggle(poker::AutoAction::kFold); }
+  void SwitchToggle(poker::AutoAction id);
   void ControllCheckButtons(poker::AutoAction id);
   void ShowCheckButtonControll(bool shown) const;
   void HideAllPlayButton() const;
@@ -87,6 +98,8 @@ class PokerController : public TableController<PokerController> {
   poker::View m_Own;
   std::array<CardController, kDeckSize> mCardController;  // two for each seat, from the first on
   std::array<CardController, poker::kCommunityCards> mCommunityCardController;
+  std::vector<Handle<PotBetController>> mPotBetLabel;  // by seat, from 6/0/2 on
+  Handle<PotBetController> mTotalPotBetLabel;          // after them
   Cards mCardsOnHand;
   int dealerID = 0;
   int64_t currentTotalBet = 0;

@@ -27,13 +27,14 @@ void SortPlayButton(std::initializer_list<Handle<Button>> buttons) {
 
 void PokerController::BindControls() {
   m_Own.BtRaise->SetOnClick([this] { BtRaiseOnClick(); });
-  m_Own.BtCall->SetOnClick([this] { ActionOnClick(POKER_CALL); });
-  m_Own.BtCheck->SetOnClick([this] { ActionOnClick(POKER_CHECK); });
-  m_Own.BtFold->SetOnClick([this] { ActionOnClick(POKER_FOLD); });
-  m_Own.BtRaiseMin->SetOnClick([this] { ActionOnClick(POKER_RAISE, mRaiseMin); });
-  for (int id = 0; id < kAutoActionCount; ++id) {
-    m_Own.toggles[id].button->SetOnClick([this, id] { ToggleOnClick(AutoAction{id}); });
-  }
+  m_Own.BtCall->SetOnClick([this] { BtCallOnClick(); });
+  m_Own.BtCheck->SetOnClick([this] { BtCheckOnClick(); });
+  m_Own.BtFold->SetOnClick([this] { BtFoldOnClick(); });
+  m_Own.BtRaiseMin->SetOnClick([this] { BtRaiseMinOnClick(); });
+  m_Own.BtCheckCallAny.button->SetOnClick([this] { BtCheckCallAnyOnClick(); });
+  m_Own.BtCheckCall.button->SetOnClick([this] { BtCheckCallOnClick(); });
+  m_Own.BtCheckCheck.button->SetOnClick([this] { BtCheckCheckOnClick(); });
+  m_Own.BtCheckFold.button->SetOnClick([this] { BtCheckFoldOnClick(); });
 }
 
 void PokerController::OnFrame(float /*delta*/) {
@@ -90,7 +91,7 @@ void PokerController::PlayerBetMoney(BetChoice betChoice, int64_t betMoney) cons
   Send("game.player_bet", ParamObject().PutInt("bet_choice", betChoice).PutInt("bet_money", WireAmount(betMoney)));
 }
 
-void PokerController::ActionOnClick(BetChoice choice, int64_t amount) {
+void PokerController::ActByButton(BetChoice choice, int64_t amount) {
   PlayClick();
   PlayerBetMoney(choice, amount);
   ControllCheckButtons(AutoAction::kNone);
@@ -100,26 +101,26 @@ void PokerController::ActionOnClick(BetChoice choice, int64_t amount) {
 
 void PokerController::BtRaiseOnClick() {
   const bool chosen = m_Own.raiseBoard.IsOpen();
-  if (chosen && IsSeated()) return ActionOnClick(POKER_RAISE, mMoneyRaise);
+  if (chosen && IsSeated()) return ActByButton(POKER_RAISE, mMoneyRaise);
   PlayClick();
   EnableRaiseBoard(!chosen);
 }
 
-void PokerController::ToggleOnClick(AutoAction id) {
+void PokerController::SwitchToggle(AutoAction id) {
   PlayClick();
   ControllCheckButtons(id == idAutoButtonSelect ? AutoAction::kNone : id);
 }
 
 void PokerController::ControllCheckButtons(AutoAction id) {
   idAutoButtonSelect = id;
-  for (int i = 0; i < kAutoActionCount; ++i) {
-    m_Own.toggles[i].mark->SetPicture(AutoAction{i} == id ? FishingGameScriptable::pokerBtSelect
-                                                          : FishingGameScriptable::pokerBtUnSelect);
+  for (const AutoToggle& toggle : m_Own.Toggles()) {
+    toggle.mark->SetPicture(toggle.id == id ? FishingGameScriptable::pokerBtSelect
+                                            : FishingGameScriptable::pokerBtUnSelect);
   }
 }
 
 void PokerController::ShowCheckButtonControll(bool shown) const {
-  for (const View::AutoToggle& toggle : m_Own.toggles) toggle.button.Owner().SetActive(shown);
+  for (const AutoToggle& toggle : m_Own.Toggles()) toggle.button.Owner().SetActive(shown);
 }
 
 void PokerController::HideAllPlayButton() const {

@@ -45,12 +45,14 @@ Cards ReadHoleCards(const ParamObject& params) {
 }
 
 Roles ReadRoles(const ParamObject& params) {
-  const auto blind = [&params](const std::string& size) {
-    return Blind{ReadSeat(params, size + "_id"), params.GetLong(size + "_bet_money"),
-                 params.GetLong(size + "_player_total_money")};
-  };
-  return {ReadSeat(params, "dealer_id"), blind("small"), blind("big"),
-          static_cast<float>(params.GetInt("bet_time")) / kMillisPerSecond};
+  return {.dealerID = params.GetInt("dealer_id"),
+          .smallBlindID = ReadSeat(params, "small_id"),
+          .bigBlindID = ReadSeat(params, "big_id"),
+          .smallBlindBetMoney = params.GetLong("small_bet_money"),
+          .smallBlindTotalMoney = params.GetLong("small_player_total_money"),
+          .bigBlindBetMoney = params.GetLong("big_bet_money"),
+          .bigBlindTotalMoney = params.GetLong("big_player_total_money"),
+          .turnSeconds = static_cast<float>(params.GetInt("bet_time")) / kMillisPerSecond};
 }
 
 SeatAction ReadSeatAction(const ParamObject& params) {
@@ -65,10 +67,10 @@ SeatAction ReadSeatAction(const ParamObject& params) {
   return action;
 }
 
-Reveal ReadReveal(const ParamObject& params, int round) {
-  if (round == 1) return {0, ReadFirstCards(params, kFlopCards)};
-  if (round == 2) return {kTurnCard, ReadFirstCards(params, 1)};
-  if (round == 3) return {kRiverCard, ReadFirstCards(params, 1)};
+Reveal ReadReveal(const ParamObject& params, int betRound) {
+  if (betRound == 1) return {0, ReadFirstCards(params, kFlopCards)};
+  if (betRound == 2) return {kTurnCard, ReadFirstCards(params, 1)};
+  if (betRound == 3) return {kRiverCard, ReadFirstCards(params, 1)};
   return {};
 }
 
@@ -88,7 +90,7 @@ Showdown ReadShowdown(const ParamObject& params, int ownSeat) {
   Showdown showdown;
   for (const ParamObject& entry : ReadSeatEntries(params, "game_result")) {
     const int seat = ReadSeat(entry);
-    if (entry.GetInt("show_card") == 1 && seat != ownSeat) {
+    if (seat != ownSeat && entry.GetInt("show_card") == 1) {
       showdown.shown.push_back({seat, ReadFirstCards(entry, kHoleCards)});
     }
     if (entry.GetLong("money_win") < 1) continue;

@@ -19,16 +19,15 @@ struct RunningHand {
   std::vector<Seat> seats;
 };
 
-struct Blind {
-  int seat = 0;
-  int64_t amount = 0;
-  int64_t moneyLeft = 0;
-};
-
+// A blind's "total money" is what its seat has left after posting.
 struct Roles {
-  int dealer = 0;
-  Blind small;
-  Blind big;
+  int dealerID = 0;  // any number
+  int smallBlindID = 0;
+  int bigBlindID = 0;
+  int64_t smallBlindBetMoney = 0;
+  int64_t smallBlindTotalMoney = 0;
+  int64_t bigBlindBetMoney = 0;
+  int64_t bigBlindTotalMoney = 0;
   float turnSeconds = 0;
 };
 
@@ -82,7 +81,7 @@ Cards ReadHoleCards(const ParamObject& params);
 Roles ReadRoles(const ParamObject& params);
 SeatAction ReadSeatAction(const ParamObject& params);
 // The cards of round 1 (the flop), 2 or 3; none for any other.
-Reveal ReadReveal(const ParamObject& params, int round);
+Reveal ReadReveal(const ParamObject& params, int betRound);
 MadeHand ReadHint(const ParamObject& params);
 Payout ReadPayout(const ParamObject& params, std::string_view amountKey);
 Showdown ReadShowdown(const ParamObject& params, int ownSeat);

@@ -22,7 +22,6 @@ enum class PlayState { kInHand = 0, kFolded = 1, kAllIn = 2 };
 
 // The toggles, in their order on screen.
 enum class AutoAction { kNone = -1, kCallAny, kCall, kCheck, kFold };
-inline constexpr int kAutoActionCount = 4;
 
 // What the selected toggle does with a turn; nothing if the player must choose.
 std::optional<BetChoice> AutoChoice(AutoAction selected, BetOption option, int64_t call, int tableFee);

@@ -78,7 +78,7 @@ void PokerController::OnFinishByFold(const ParamObject& params) {
   Delay(kFoldPayoutDelay, [this, payout] {
     const PlayerController* winner = PlayerAt(payout.seat);
     if (!winner) return;
-    m_Own.totalPot.Owner().SetActive(false);
+    mTotalPotBetLabel.Owner().SetActive(false);
     AddMoneyWinPotToUser(payout);
     ShowBanner(*winner, Dotted(payout.amount));
   });
@@ -134,10 +134,10 @@ void PokerController::AddMoneyWinPotToUser(const Payout& payout) {
   const Handle<PlayerController> player = mPlayerController[payout.seat];
   if (!player) return;
   PlaySound("to");
-  ShowPot(payout.seat, player.Owner().Position(), payout.amount, m_Own.totalPot.Owner());
+  ShowPot(payout.seat, player.Owner().Position(), payout.amount, mTotalPotBetLabel.Owner());
   Delay(kPayoutFlightSeconds, [this, player, payout] {
     PlaySound("AnBaiRac");
-    m_Own.pots[payout.seat].Owner().SetActive(false);
+    mPotBetLabel[payout.seat].Owner().SetActive(false);
     if (player) player->ShowMoneyChange(payout.seatMoney, payout.amount, kMoneyChangeSeconds);
   });
 }

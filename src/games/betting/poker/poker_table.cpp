@@ -35,6 +35,7 @@ bool PokerController::UpdateResponse(std::string_view extCmd, const ParamObject&
 
 void PokerController::InitPositionConfig() {
   m_Own = BuildView(m_View);
+  CreatePots();
   for (CardController& card : mCardController) {
     card.Init(kCardBack, m_View.cardLayer);
     card.SetEnableTouch(false);
@@ -72,8 +73,9 @@ void PokerController::ResetMatch() {
     card.SetEnableMask(false);
     PutAway(card);
   }
-  for (const Node& node : {m_Own.totalPot.Owner(), m_Own.handNameBox, m_Own.winnerBanner.Owner()})
+  for (const Node& node : {mTotalPotBetLabel.Owner(), m_Own.handNameBox, m_Own.winnerBanner.Owner()}) {
     node.SetActive(false);
+  }
 }
 
 void PokerController::OnNewMatch() {
@@ -126,7 +128,7 @@ void PokerController::ResetSeat() {
   const auto move = [](const Node& node, Vec2 to) { SceneMain::MoveToPos(node, to, kSeatMoveSeconds); };
   for (int seat = 0; seat < SeatCount(); ++seat) {
     if (!PlayerAt(seat)) continue;
-    move(m_Own.pots[seat].Owner(), GetPositionPotBet(seat));
+    move(mPotBetLabel[seat].Owner(), GetPositionPotBet(seat));
     if (seat == dealerID) move(m_Own.dealer, GetPositionDealerIcon(seat));
     const bool own = seat == mMySeat;
     if (own && mCardsOnHand.empty()) continue;
@@ -147,10 +149,10 @@ void PokerController::OnPlayerRole(const ParamObject& params) {
   const Roles roles = ReadRoles(params);
   mTimeToStart = 0;
   mTimeWait = roles.turnSeconds;
-  if (const PlayerController* small = PlayerAt(roles.small.seat)) small->ShowPokerLabelTop("smallblind");
-  if (const PlayerController* big = PlayerAt(roles.big.seat)) big->ShowPokerLabelTop("bigblind");
+  if (const PlayerController* small = PlayerAt(roles.smallBlindID)) small->ShowPokerLabelTop("smallblind");
+  if (const PlayerController* big = PlayerAt(roles.bigBlindID)) big->ShowPokerLabelTop("bigblind");
   DealCard();
-  SetIconDealer(roles.dealer);
+  SetIconDealer(roles.dealerID);
   CreateSmallAndBigBlindCoin(roles);
 }
 
@@ -177,6 +179,12 @@ void PokerController::DealHoleCard(int seat, int index, bool own) {
 
 Vec2 PokerController::HoleCardPosition(int seat, int index, bool own) const {
   return SlotPosition(seat) + (own ? OwnCardOffset(index) : HiddenCardOffset(index));
+}
+
+Vec2 PokerController::GetPositionDealerIcon(int seat) const {
+  // A hand may name a dealer who has no seat, so the slot can come out negative.
+  const int64_t slot = (int64_t{seat} - mCalculateSeat + kSeatCount) % kSeatCount;
+  return slot < 0 ? Vec2{0, 0} : mUserPos[slot] + kDealerOffsets[slot];
 }
 
 void PokerController::SetIconDealer(int dealer_id) {

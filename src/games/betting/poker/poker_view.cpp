@@ -11,18 +11,12 @@ constexpr Vec2 kButtonSize{218, 56};
 constexpr Vec2 kRaiseBoardAt{400, -226};
 constexpr Vec2 kHandNameAt{148, -270};
 constexpr Vec2 kBannerAt{0, -112};
-constexpr int kTotalPotChip = 4;
-constexpr float kTotalPotScale = 1.3F;
 
-void BuildPots(const Node& parent, View& view) {
+void BuildPotLayer(const Node& layer) {
   // Winnings fly on to a seat, so the pots lie above the seats.
-  parent.SetActive(true).Add<Panel>(kCardLayerDepth + 1);
-  ReservePosition(parent, "total_pot_template");
-  ReservePosition(parent);
-  for (int seat = 0; seat < kSeatCount; ++seat) view.pots.push_back(AddPot(parent, "pot_" + std::to_string(seat)));
-  view.totalPot = AddPot(parent, "total_pot", kTotalPotChip);
-  view.totalPot.Owner().SetPosition(kTotalPotAt).SetScale(kTotalPotScale);
-  for (const Node& pot : parent.Children()) pot.SetActive(false);
+  layer.SetActive(true).Add<Panel>(kCardLayerDepth + 1);
+  ReservePosition(layer, "total_pot_template");
+  ReservePosition(layer);
 }
 
 void BuildActions(const Node& row, View& view) {
@@ -39,19 +33,18 @@ void BuildActions(const Node& row, View& view) {
   view.BtRaiseMin = add("raise_min", "", ui::Tone::kViolet);
 }
 
+AutoToggle AddToggle(const Node& row, AutoAction id, std::string_view name, std::string_view text) {
+  const Node node = ui::Image(row, name, ButtonPosition(row.ChildCount()), "ui/capsule", kButtonSize).Owner();
+  ui::Text(node.SetActive(false), "label", {-56, 0}, text, ui::kStrong.Sized(21).Pivoted(kLeft).Fit(152));
+  const Handle<Sprite> mark = ui::Image(node, "mark", {-81, 0}, FishingGameScriptable::pokerBtUnSelect);
+  return {id, ui::Tappable(node, kButtonSize), mark};
+}
+
 void BuildToggles(const Node& row, View& view) {
-  constexpr std::pair<std::string_view, std::string_view> kToggles[kAutoActionCount] = {
-      {"auto_call_any", "Theo mọi cược"},
-      {"auto_call", "Theo mù lớn"},
-      {"auto_check", "Tự xem bài"},
-      {"auto_fold", "Tự úp bỏ"},
-  };
-  for (const auto& [name, text] : kToggles) {
-    const Node node = ui::Image(row, name, ButtonPosition(row.ChildCount()), "ui/capsule", kButtonSize).Owner();
-    ui::Text(node.SetActive(false), "label", {-56, 0}, text, ui::kStrong.Sized(21).Pivoted(kLeft).Fit(152));
-    const Handle<Sprite> mark = ui::Image(node, "mark", {-81, 0}, FishingGameScriptable::pokerBtUnSelect);
-    view.toggles.push_back({ui::Tappable(node, kButtonSize), mark});
-  }
+  view.BtCheckCallAny = AddToggle(row, AutoAction::kCallAny, "auto_call_any", "Theo mọi cược");
+  view.BtCheckCall = AddToggle(row, AutoAction::kCall, "auto_call", "Theo mù lớn");
+  view.BtCheckCheck = AddToggle(row, AutoAction::kCheck, "auto_check", "Tự xem bài");
+  view.BtCheckFold = AddToggle(row, AutoAction::kFold, "auto_fold", "Tự úp bỏ");
 }
 
 void BuildCaptions(const Node& controls, View& view) {
@@ -68,7 +61,7 @@ View BuildView(const TableView& table) {
   const Node anchors = table.AnchorGroup(TableKind::kPoker);
   ReservePosition(anchors);
   view.dealer = ui::Image(anchors, "dealer", {0, 0}, "poker/dealer").Owner().SetActive(false);
-  BuildPots(table.GamePart(TableKind::kBaCay), view);
+  BuildPotLayer(view.potLayer = table.GamePart(TableKind::kBaCay));
 
   const Node part = table.GamePart(TableKind::kPoker);
   ui::Decal(part, "poker/card_places", {}, CommunityPosition(kCommunityCards / 2));

@@ -1,8 +1,9 @@
 // Poker's part of "GamePlayPanel", and where things lie around each display slot.
 #pragma once
 
+#include <array>
+
 #include "games/betting/poker/poker_rules.h"
-#include "games/tables/framework/pot_bet_controller.h"
 #include "games/tables/framework/raise_board.h"
 #include "games/tables/framework/table_view.h"
 
@@ -29,22 +30,24 @@ constexpr Vec2 ShownCardOffset(int card) { return {90 + 40 * card, 0}; }
 // The places of the buttons and toggles, counted from the right.
 constexpr Vec2 ButtonPosition(int place) { return {348 - 232 * place, 0}; }
 
-struct View {
-  struct AutoToggle {
-    Handle<Button> button;
-    Handle<Sprite> mark;  // child 1
-  };
+struct AutoToggle {
+  AutoAction id = AutoAction::kNone;
+  Handle<Button> button;
+  Handle<Sprite> mark;  // child 1
+};
 
-  Node dealer;                                 // 2/2/8
-  std::vector<Handle<PotBetController>> pots;  // by seat, under 6/0
-  Handle<PotBetController> totalPot;           // after them
-  RaiseBoard raiseBoard;                       // 6/1/1/0
-  Node actions;                                // 6/1/1/1, whose children are the next five
+struct View {
+  auto Toggles() const { return std::array{BtCheckCallAny, BtCheckCall, BtCheckCheck, BtCheckFold}; }
+
+  Node dealer;            // 2/2/8
+  Node potLayer;          // 6/0
+  RaiseBoard raiseBoard;  // 6/1/1/0
+  Node actions;           // 6/1/1/1, whose children are the next five
   Handle<Button> BtRaise, BtCall, BtCheck, BtFold, BtRaiseMin;
-  std::vector<AutoToggle> toggles;  // 6/1/1/2/n, by AutoAction
-  Node handNameBox;                 // 6/1/1/3
-  Handle<Label> handName;           // 6/1/1/3/0
-  Handle<Label> winnerBanner;       // 6/1/1/4
+  AutoToggle BtCheckCallAny, BtCheckCall, BtCheckCheck, BtCheckFold;  // 6/1/1/2/n
+  Node handNameBox;                                                   // 6/1/1/3
+  Handle<Label> handName;                                             // 6/1/1/3/0
+  Handle<Label> winnerBanner;                                         // 6/1/1/4
 };
 
 // The seat anchors must be there.

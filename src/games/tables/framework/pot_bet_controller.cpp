@@ -75,4 +75,13 @@ Handle<PotBetController> AddPot(const Node& parent, std::string_view name, int c
   return pot.Add<PotBetController>();
 }
 
+std::vector<Handle<PotBetController>> AddSeatPots(const Node& parent, int seatCount, int chip) {
+  std::vector<Handle<PotBetController>> pots;
+  for (int seat = 0; seat < seatCount; ++seat) {
+    pots.push_back(AddPot(parent, "pot_" + std::to_string(seat), chip));
+    pots.back().Owner().SetActive(false);
+  }
+  return pots;
+}
+
 }  // namespace zv

@@ -25,5 +25,7 @@ class PotBetController : public Component {
 
 // Adds an empty pot, about 110 × 36 units at rest. `chip` is the number of one of the pictures "chip/…".
 Handle<PotBetController> AddPot(const Node& parent, std::string_view name, int chip = 2);
+// Adds a hidden one for each seat, named "pot_0", "pot_1" and so on.
+std::vector<Handle<PotBetController>> AddSeatPots(const Node& parent, int seatCount, int chip);
 
 }  // namespace zv
