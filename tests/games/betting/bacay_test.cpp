@@ -1,4 +1,3 @@
-#include "core/config/config.h"
 #include "core/util/format_money.h"
 #include "localserver/server.h"
 #include "scripted_table.h"
@@ -133,12 +132,7 @@ TEST(BaCay, AMatchIsPlayedByTapsAgainstTheLocalServer) {
   const int64_t balance = game.LocalServer().Sessions().front()->Money();
   EXPECT_NE(balance, server::kStartMoney);
   EXPECT_EQ(game.Text("GamePlayPanel/seat_0/money"), Dotted(balance));
-  game.WaitUntil([&] { return !game.Sees("seat_0"); });
-  game.Tap("back");
-  game.Wait(0.5);
-  EXPECT_FALSE(game.Find("GamePlayPanel"));
-  EXPECT_EQ(Config.__MONEY__, balance);
-  EXPECT_THAT(game.Rejected(), IsEmpty());
+  ExpectToLeaveWith(game, balance);
 }
 
 }  // namespace

@@ -103,6 +103,16 @@ TEST(Poker, TheDealShowsBlindsAndBetsAndARoundGathersThem) {
   EXPECT_FALSE(game.Sees(CardPath(kFirstCommunityCard + 4)));
 }
 
+TEST(Poker, AHandWhoseDealerHasNoSeatIsStillDealt) {
+  Driver game = SitAtTable("poker");
+  game.Reply("deal_card", R"({"cards": [14, 12]})");
+  game.Reply("player_role", R"({"dealer_id": -2147483648, "small_id": 1, "big_id": 2, "small_bet_money": 500,
+      "bet_time": 6000, "small_player_total_money": 1, "big_bet_money": 1000, "big_player_total_money": 1})");
+  game.Wait(0.4);
+  EXPECT_EQ(game.SpriteName(CardPath(1)), "cards/12");
+  EXPECT_EQ(game.Find("GamePlayPanel/2/2/8").Position(), Vec2(0, 0));
+}
+
 TEST(Poker, EachButtonSendsItsBet) {
   Driver game = DealtIn();
   GiveTurn(game, 0, 0);
@@ -268,12 +278,7 @@ TEST(Poker, AHandIsPlayedByTapsAgainstTheLocalServer) {
   const int64_t balance = game.LocalServer().Sessions().front()->Money();
   EXPECT_NE(balance, server::kStartMoney);
   EXPECT_EQ(game.Text("GamePlayPanel/seat_0/money"), Dotted(kBuyIn + balance - server::kStartMoney));
-  game.WaitUntil([&] { return !game.Sees("seat_0"); });
-  game.Tap("back");
-  game.Wait(0.5);
-  EXPECT_FALSE(game.Find("GamePlayPanel"));
-  EXPECT_EQ(Config.__MONEY__, balance);
-  EXPECT_THAT(game.Rejected(), IsEmpty());
+  ExpectToLeaveWith(game, balance);
 }
 
 }  // namespace

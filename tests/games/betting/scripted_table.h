@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/config/config.h"
 #include "tools/drive/driver.h"
 
 namespace zv {
@@ -39,6 +40,16 @@ inline void SlideTo(Driver& game, float value) {
   const Vec2 middle = game.Find("raise_slider").WorldPosition();
   game.Drag(middle, middle + Vec2{(value - 0.5F) * kLength, 0});
   game.Frame();
+}
+
+// Once seat 0 has been given up, goes back to the lobby, which must know the same balance as the server.
+inline void ExpectToLeaveWith(Driver& game, int64_t balance) {
+  game.WaitUntil([&] { return !game.Sees("seat_0"); });
+  game.Tap("back");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find("GamePlayPanel"));
+  EXPECT_EQ(Config.__MONEY__, balance);
+  EXPECT_THAT(game.Rejected(), testing::IsEmpty());
 }
 
 MATCHER_P2(IsCommand, name, params, "") { return arg.cmd == name && arg.params == params; }

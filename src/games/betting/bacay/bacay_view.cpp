@@ -11,7 +11,7 @@ constexpr Vec2 kButtonAt{520, -300};
 constexpr Vec2 kRaiseBoardAt{244, -284};
 
 // Within a seat. Amounts rise from there to just above the cards.
-constexpr Vec2 kOverNick{0, -19};
+constexpr Vec2 kUnderPlate{0, -76};
 constexpr Vec2 kCrownAt{38, 62};
 constexpr Vec2 kAmountsFrom{0, -12};
 constexpr Vec2 kOwnAmountsFrom{0, 56};
@@ -34,7 +34,7 @@ View BuildView(const Node& part) {
 }
 
 void MakeRoomForCards(const SeatView& seat, bool own) {
-  seat.centre.Owner().SetPosition(kOverNick);
+  seat.centre.Owner().SetPosition(kUnderPlate);
   seat.host.SetPosition(kCrownAt);
   seat.moneyChanges.SetPosition(own ? kOwnAmountsFrom : kAmountsFrom);
   seat.emotion.Owner().Find("emotion_button").SetPosition(kEmotionButtonAt);

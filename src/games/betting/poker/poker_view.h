@@ -10,8 +10,8 @@
 namespace zv::poker {
 
 // Clockwise from the bottom.
-inline constexpr Vec2 kSlots[kSeatCount] = {{0, -225},  {-380, -195}, {-476, 50}, {-220, 256},
-                                            {220, 256}, {476, 50},    {380, -195}};
+inline constexpr Vec2 kSlots[kSeatCount] = {{0, -225},  {-380, -195}, {-472, 50}, {-220, 256},
+                                            {220, 256}, {472, 50},    {380, -195}};
 inline constexpr Vec2 kPotOffsets[kSeatCount] = {{0, 120},  {40, 120}, {120, 0},  {0, -120},
                                                  {0, -120}, {-150, 0}, {-40, 120}};
 inline constexpr Vec2 kDealerOffsets[kSeatCount] = {{0, 160},    {92, 78},  {92, 60}, {98, -120},
