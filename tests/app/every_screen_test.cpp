@@ -98,11 +98,11 @@ std::multiset<std::string> NodesBeyond(const std::multiset<std::string>& known =
   return beyond;
 }
 
-// The same lobby each time: a new one, under the menu that stays once it has been shown. Whatever was fading, flying
-// or cached has run out.
+// The same lobby each time: a new one, under the ad banner and the menu, which stay once shown. Whatever was fading,
+// flying or cached has run out.
 void ReturnToTheLobby(Driver& game) {
   if (game.Sees("TrialSheet")) game.Tap("trial_cancel");
-  for (const char* way : {"puzzle", "lobby", "minigames"}) game.Open(way);
+  for (const char* way : {"solo", "lobby", "minigames"}) game.Open(way);
   game.Wait(40, 10);
 }
 
