@@ -48,8 +48,9 @@ const BenchScene kFiveGames("minigames", [](Bench& bench) {
 
 const BenchScene kAutoSpinHour("minigames_hour", [](Bench& bench) {
   Driver game = AllFiveRunning();
+  PlayFor(game, 1);
   const Stage::Census early = PlayFor(game, 10);
-  PlayFor(game, 40);
+  PlayFor(game, 39);
   game.Sent();
   const Stage::Census late = PlayFor(game, 10);
 
