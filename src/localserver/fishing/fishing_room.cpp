@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include "localserver/server.h"
 
 namespace zv::server {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include "localserver/fishing/fishing_room.h"
 #include "localserver/fishing/shoals.h"
 #include "localserver/server.h"
