@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/scene/stage.h"
+#include "engine/widgets/sprite.h"
 
 namespace zv {
 namespace {
@@ -34,6 +35,20 @@ void Tint(const Texture& texture, SDL_Color color) {
 
 }  // namespace
 
+void Canvas::Paint(const std::vector<Placed>& items) {
+  const float pixelsPerUnit = Stage::Current().PixelsPerUnit();
+  const float leastCover = Covers::kWorthwhile / (pixelsPerUnit * pixelsPerUnit);
+  for (const bool surveying : {true, false}) {
+    m_Surveying = surveying;
+    for (m_Order = 0; m_Order < std::ssize(items); ++m_Order) {
+      const Placed& item = items[m_Order];
+      if (surveying && (AreaOf(item.VisibleBounds()) < leastCover || !dynamic_cast<Sprite*>(item.widget))) continue;
+      Place(item);
+      item.widget->Draw(*this);
+    }
+  }
+}
+
 void Canvas::Place(const Placed& placed) {
   const Stage& stage = Stage::Current();
   m_PixelsPerUnit = stage.PixelsPerUnit();
@@ -52,11 +67,21 @@ void Canvas::Place(const Placed& placed) {
   }
 
   const Rect clip = placed.clip.Empty() ? Rect{} : Snapped(toScreen.Apply(placed.clip));
-  if (clip != m_Clip && !clip.Empty()) {
-    const SDL_Rect rect = ToSdl(clip);
-    SDL_RenderSetClipRect(m_Renderer, clip.Size() == Vec2(stage.PixelSize()) ? nullptr : &rect);
-  }
+  if (clip != m_Clip && !clip.Empty()) ClipTo(clip);
   m_Clip = clip;
+}
+
+void Canvas::ClipTo(const Rect& pixels) const {
+  const SDL_Rect rect = ToSdl(pixels);
+  SDL_RenderSetClipRect(m_Renderer, pixels.Size() == Vec2(Stage::Current().PixelSize()) ? nullptr : &rect);
+}
+
+void Canvas::NoteCover(const Texture& texture, const Rect& rect, const Rect& part) {
+  const Rect solid = part.Intersection(texture.solid);
+  if (m_Angle != 0 || solid.Empty()) return;
+  const auto toRect = [&](Vec2 point) { return rect.min + (point - part.min) / part.Size() * rect.Size(); };
+  const Rect pixels = m_ToPixels.Apply(Rect{toRect(solid.min), toRect(solid.max)});
+  m_Covers.Add(m_Order, Snapped(pixels.Grown({-1, -1})).Intersection(m_Clip));
 }
 
 bool Canvas::IsOffScreen(const Rect& rect) const {
@@ -100,14 +125,25 @@ void Canvas::Draw(const Texture& texture, const Rect& rect, const Rect& part, Co
   const SDL_FRect area{target.min.x, target.min.y, target.Size().x, target.Size().y};
   if (area.w < 1 || area.h < 1) return;
 
-  Tint(texture, ToSdl(tint * m_Tint));
+  const SDL_Color color = ToSdl(tint * m_Tint);
+  if (m_Surveying) {
+    if (color.a == 255) NoteCover(texture, rect, part);
+    return;
+  }
+
+  Tint(texture, color);
   const int flip = (m_Scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m_Scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(m_Renderer, texture.sdl.get(), &source, &area, -m_Angle, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  const Rect whole = Snapped(m_ToPixels.Apply(rect).Grown({2, 2})).Intersection(m_Clip);
+  for (const Rect& piece : m_Covers.Exposed(m_Order, whole)) {
+    if (piece != whole) ClipTo(piece);
+    SDL_RenderCopyExF(m_Renderer, texture.sdl.get(), &source, &area, -m_Angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    if (piece != whole) ClipTo(m_Clip);
+  }
 }
 
 void Canvas::DrawPie(const Texture& texture, const Rect& rect, float turns, Color tint) {
-  if (turns == 0 || IsOffScreen(rect)) return;
+  if (m_Surveying || turns == 0 || IsOffScreen(rect)) return;
   const SDL_Color color = ToSdl(tint * m_Tint);
   // `offset` runs from -1 to 1 across the rectangle.
   const auto vertex = [&](Vec2 offset) {

@@ -1,6 +1,7 @@
 // What a widget draws on. Rectangles are in the widget's own units; the canvas knows where that is on screen.
 #pragma once
 
+#include "engine/draw/cover.h"
 #include "engine/draw/layout.h"
 #include "engine/draw/texture_cache.h"
 
@@ -10,8 +11,8 @@ class Canvas {
  public:
   Canvas(SDL_Renderer* renderer, TextureCache& textures) : m_Renderer(renderer), m_Textures(textures) {}
 
-  // The widget that the next calls draw.
-  void Place(const Placed& placed);
+  // Draws a frame's widgets, which run from back to front.
+  void Paint(const std::vector<Placed>& items);
 
   TextureCache& Textures() const { return m_Textures; }
   float PixelsPerUnit() const { return m_PixelsPerUnit; }
@@ -29,7 +30,11 @@ class Canvas {
   bool WantsAnotherFrame() const { return m_DrawAgain; }
 
  private:
+  // The widget that the next calls draw.
+  void Place(const Placed& placed);
+  void ClipTo(const Rect& pixels) const;
   bool IsOffScreen(const Rect& rect) const;
+  void NoteCover(const Texture& texture, const Rect& rect, const Rect& part);
 
   SDL_Renderer* m_Renderer;
   TextureCache& m_Textures;
@@ -39,6 +44,9 @@ class Canvas {
   float m_Angle = 0;
   Color m_Tint;
   Rect m_Clip;  // in pixels
+  Covers m_Covers;
+  int m_Order = 0;           // of the widget in its frame
+  bool m_Surveying = false;  // large sprites are asked to draw only to learn what they cover
   bool m_DrawAgain = false;
 };
 

@@ -54,10 +54,7 @@ void Renderer::Draw() {
   SDL_RenderClear(m_Renderer);
 
   Canvas canvas(m_Renderer, m_Textures);
-  for (const Placed& item : m_Drawn) {
-    canvas.Place(item);
-    item.widget->Draw(canvas);
-  }
+  canvas.Paint(m_Drawn);
   m_Stale = canvas.WantsAnotherFrame();
   m_Textures.EndFrame();
 }

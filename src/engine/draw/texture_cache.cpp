@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/draw/image.h"
+#include "engine/draw/cover.h"
 
 namespace zv {
 namespace {
@@ -75,6 +75,7 @@ const Texture& TextureCache::Upload(const Key& key, const Image& image) {
       SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
   texture.pixels = {image.width, image.height};
   texture.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+  texture.solid = SolidPart(image);
   texture.lastUsed = m_Now;
   SDL_UpdateTexture(texture.sdl.get(), nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureScaleMode(texture.sdl.get(), SDL_ScaleModeLinear);

@@ -19,6 +19,7 @@ struct Texture {
   std::unique_ptr<SDL_Texture, Free> sdl;
   glm::ivec2 pixels{0, 0};
   bool opaque = false;
+  Rect solid;  // a part that hides what is behind it, 0..1 with y up
   double lastUsed = 0;
 };
 

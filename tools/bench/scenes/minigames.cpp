@@ -2,6 +2,7 @@
 
 #include "core/config/config.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/touch_area.h"
 #include "localserver/server.h"
 #include "tools/bench/bench.h"
 
@@ -37,6 +38,19 @@ Stage::Census PlayFor(Driver& game, int minutes) {
   return least;
 }
 
+// While the machines spin, the count depends on what they happen to be showing.
+Stage::Census CountAtRest(Driver& game) {
+  const auto switchAuto = [&] {
+    for (const char* panel : {"MiniPokerPanel", "EasterEggPanel", "SlotmachinePanel"}) {
+      game.Find(panel).Find("auto_spin").Get<Button>()->OnClick();
+    }
+  };
+  switchAuto();
+  const Stage::Census census = PlayFor(game, 3);
+  switchAuto();
+  return census;
+}
+
 const BenchScene kFiveGames("minigames", [](Bench& bench) {
   Driver game = AllFiveRunning();
   bench.Frames(game, 2 * kFramesPerSecond);  // pictures are decoded when first drawn
@@ -49,10 +63,11 @@ const BenchScene kFiveGames("minigames", [](Bench& bench) {
 const BenchScene kAutoSpinHour("minigames_hour", [](Bench& bench) {
   Driver game = AllFiveRunning();
   PlayFor(game, 1);
-  const Stage::Census early = PlayFor(game, 10);
-  PlayFor(game, 39);
+  const Stage::Census early = CountAtRest(game);
+  PlayFor(game, 58);
   game.Sent();
-  const Stage::Census late = PlayFor(game, 10);
+  PlayFor(game, 2);
+  const Stage::Census late = CountAtRest(game);
 
   const std::vector<std::string> sent = game.SentNames();
   int stalled = 0;
