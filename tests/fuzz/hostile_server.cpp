@@ -9,6 +9,7 @@
 
 #include "app/opener.h"
 #include "core/net/connector.h"
+#include "core/scene/scene_main.h"
 #include "core/ui/loading.h"
 #include "engine/scene/stage.h"
 #include "tests/fuzz/mutate.h"
@@ -48,13 +49,17 @@ class Session {
         m_Verbose(verbose),
         m_Game(Driver::Local(m_Screen, {.scripted = seed % 2 == 0, .seed = seed})),
         m_Place(CurrentPlace()) {
-    Connector::Instance().m_Response.onRejected = [](const std::string&, const ParamError&) { ShowWaitting(false); };
+    Connector::Instance().m_Response.onRejected = [this](const std::string&, const ParamError&) {
+      ++m_Rejected;
+      ShowWaitting(false);
+    };
     for (const Sample& sample : samples) {
       if (sample.place == m_Place) m_Samples.push_back(&sample);
     }
   }
 
-  void Run() {
+  // Says how many of the replies were rejected as bad.
+  int Run() {
     for (int sent = 0; sent < kRepliesPerSession; ++sent) {
       SendReply();
       if (OneIn(3)) Act();
@@ -64,6 +69,7 @@ class Session {
     }
     m_Game.Capture();
     ExpectTheQueueToMove();
+    return m_Rejected;
   }
 
  private:
@@ -99,7 +105,7 @@ class Session {
     m_Game.Wait(0.3, 10);
     m_Game.Drop();
     Stage::Current().SetTimeScale(1);
-    m_Game.Tap("reconnect");
+    if (m_Game.State() > static_cast<int>(GameState::__LOGIN__) || m_Game.Sees("reconnect")) m_Game.Tap("reconnect");
     m_Game.Open(m_Screen);
   }
 
@@ -114,6 +120,7 @@ class Session {
   Driver m_Game;
   std::string m_Place;
   std::vector<const Sample*> m_Samples;
+  int m_Rejected = 0;
 };
 
 }  // namespace
@@ -135,14 +142,16 @@ int main(int argc, char** argv) try {
 
   setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::vector<zv::Sample> samples = zv::ReadSamples(samplesFile);
+  int64_t rejected = 0;
   for (uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
     for (const std::string& screen : screens) {
       fmt::print("--screen {} --seed {}\n", screen, seed);
       alarm(zv::kHangSeconds);
-      zv::Session(samples, screen, seed, verbose).Run();
+      rejected += zv::Session(samples, screen, seed, verbose).Run();
     }
   }
-  fmt::print("{} replies did no harm\n", seeds * screens.size() * zv::kRepliesPerSession);
+  fmt::print("{} replies did no harm; {} of them were rejected\n", seeds * screens.size() * zv::kRepliesPerSession,
+             rejected);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "hostile-server: {}\n", error.what());
