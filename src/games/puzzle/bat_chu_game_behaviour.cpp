@@ -46,13 +46,7 @@ void BatChuGameBehaviour::OnJoinRoom(const ParamObject& params) {
 void BatChuGameBehaviour::OnPlayLevel(const ParamObject& params) {
   ShowWaitting(false);
   if (!params.GetBool("is_success")) return ShowToast(params.GetString("message"));
-  const PuzzleLevel level = ReadPuzzleLevel(params);
-  // No other reply tells the client what a hint has cost.
-  if (params.Has("money_after_help")) {
-    Config.__MONEY__ = params.GetLong("money_after_help");
-    UpdateMoneyNow();
-  }
-  ShowLevelInfo(level);
+  ShowLevelInfo(ReadPuzzleLevel(params));
 }
 
 void BatChuGameBehaviour::SetUserInfo() const {

@@ -8,6 +8,7 @@ namespace {
 constexpr Vec2 kQuestionSize{612, 584};
 constexpr Vec2 kQuestionAt{316, -56};  // the main one's; the piece's mirrors it
 constexpr Vec2 kPictureAt{-72, 114};
+constexpr float kTitleX = 140;  // outwards, clear of the ticker
 constexpr float kSideX = 220;
 constexpr float kSideWidth = 136;
 constexpr float kCellsY = -92;
@@ -61,9 +62,9 @@ Node AddHelpButton(const Node& board, const std::string& name, WordBoard& questi
 Handle<WordBoard> AddQuestion(const Node& root, const std::string& name, Vec2 at, ui::Tone tone, ui::Action onHelp) {
   const Node board = ui::Board(root, name + "_question", at, kQuestionSize);
   Handle<WordBoard> view = board.Add<WordBoard>();
-  const Vec2 top{0, kQuestionSize.y / 2};
-  ui::Decal(board, ui::Toned("button", tone), {270, 50}, top);
-  view->title = ui::Text(board, "title", top, "", ui::kHeading.Sized(24).Colored(ui::kWhite).Fit(220));
+  const Vec2 top{std::copysign(kTitleX, at.x), kQuestionSize.y / 2};
+  ui::Decal(board, ui::Toned("button", tone), {250, 50}, top);
+  view->title = ui::Text(board, "title", top, "", ui::kHeading.Sized(24).Colored(ui::kWhite).Fit(200));
   ui::Decal(board, "ui/well", {kSideWidth, 136}, {kSideX, 190});
   ui::Decal(board, "icon/diamond", {50, 50}, {kSideX, 222});
   view->reward = ui::Text(board, "reward", {kSideX, 162}, "", ui::kStrong.Sized(20).Wrap(kSideWidth - 8, 62));

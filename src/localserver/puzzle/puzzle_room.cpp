@@ -16,6 +16,13 @@ void Refuse(Session& player, std::string_view reply, std::string_view message) {
   player.Send(reply, ParamObject().PutBool("is_success", false).PutString("message", message));
 }
 
+// The level's reply carries no balance. A line on the buyer's own ticker does, and leaves the level on the screen.
+void SendHintReceipt(Session& player) {
+  ParamObject receipt;
+  receipt.PutBool("success", true).PutString("nick_name", "Trợ giúp").PutString("message", "Đã bớt chữ sai.");
+  player.Send("speaker_all_server", receipt.PutLong("money", player.Money()));
+}
+
 }  // namespace
 
 PuzzleRoom::PuzzleRoom(Server& server) : GameRoom(server, "batchu_0"), m_Progress(server.Db()) {
@@ -118,7 +125,8 @@ void PuzzleRoom::Help(Session& player, const ParamObject& params, bool isMain) {
   ++progress.hints;
   m_Progress.Save(player.UserId(), turn->level, word, progress);
   transaction.Commit();
-  player.Send(kLevelReply, DescribeLevel(*turn).PutLong("money_after_help", player.Money()));
+  SendHintReceipt(player);
+  player.Send(kLevelReply, DescribeLevel(*turn));
 }
 
 std::optional<PuzzleRoom::Turn> PuzzleRoom::Begin(Session& player, int level, int piece, std::string_view reply) {
