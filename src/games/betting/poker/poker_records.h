@@ -56,9 +56,9 @@ struct MadeHand {
 
 struct Payout {
   int seat = 0;
-  int64_t amount = 0;
-  int64_t seatMoney = 0;
-  int64_t balance = 0;
+  int64_t totalMoneyWin = 0;
+  int64_t update_money = 0;        // what the seat then has
+  int64_t update_total_money = 0;  // and the whole account
 };
 
 struct Showdown {

@@ -73,14 +73,14 @@ void PokerController::OnFinishByFold(const ParamObject& params) {
   SetFightTurn(kNoSeat, 0);
   ControllCheckButtons(AutoAction::kNone);
   HideControls();
-  if (payout.seat == mMySeat) Config.__MONEY__ = payout.balance;
+  if (payout.seat == mMySeat) Config.__MONEY__ = payout.update_total_money;
   GatherBetsInto(total);
   Delay(kFoldPayoutDelay, [this, payout] {
     const PlayerController* winner = PlayerAt(payout.seat);
     if (!winner) return;
     mTotalPotBetLabel.Owner().SetActive(false);
     AddMoneyWinPotToUser(payout);
-    ShowBanner(*winner, Dotted(payout.amount));
+    ShowBanner(*winner, Dotted(payout.totalMoneyWin));
   });
 }
 
@@ -120,7 +120,7 @@ void PokerController::PresentWinner(const Showdown::Winner& winner) {
   const PlayerController* player = PlayerAt(winner.payout.seat);
   if (!player) return;
   AddMoneyWinPotToUser(winner.payout);
-  ShowBanner(*player, FormatMoney::formatShorter(winner.payout.amount),
+  ShowBanner(*player, FormatMoney::formatShorter(winner.payout.totalMoneyWin),
              fmt::format("  (bộ [17FF19FF]{}[-])", GetStringHandTypePoker(winner.hand.type)));
   for (const CardController* card : CardsOpenTo(winner.payout.seat)) {
     const bool counts = IsPartOf(winner.hand, *card);
@@ -130,15 +130,15 @@ void PokerController::PresentWinner(const Showdown::Winner& winner) {
 }
 
 void PokerController::AddMoneyWinPotToUser(const Payout& payout) {
-  if (payout.seat == mMySeat) Config.__MONEY__ = payout.balance;
+  if (payout.seat == mMySeat) Config.__MONEY__ = payout.update_total_money;
   const Handle<PlayerController> player = mPlayerController[payout.seat];
   if (!player) return;
   PlaySound("to");
-  ShowPot(payout.seat, player.Owner().Position(), payout.amount, mTotalPotBetLabel.Owner());
+  ShowPot(payout.seat, player.Owner().Position(), payout.totalMoneyWin, mTotalPotBetLabel.Owner());
   Delay(kPayoutFlightSeconds, [this, player, payout] {
     PlaySound("AnBaiRac");
     mPotBetLabel[payout.seat].Owner().SetActive(false);
-    if (player) player->ShowMoneyChange(payout.seatMoney, payout.amount, kMoneyChangeSeconds);
+    if (player) player->ShowMoneyChange(payout.update_money, payout.totalMoneyWin, kMoneyChangeSeconds);
   });
 }
 

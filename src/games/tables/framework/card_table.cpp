@@ -54,7 +54,7 @@ void CardTable::SetUp(const Node& panel, const Room& room) {
   m_View.start->SetOnClick([this] { BtStartOnClick(); });
   m_View.openChat->SetOnClick([this] { BtChatOnClick(); });
   m_View.closeChat->SetOnClick([this] { BtCloseChatOnClick(); });
-  m_View.chatInput->SetRoomChat(mRoom);
+  m_View.mChatInputExtension->SetRoomChat(mRoom);
 }
 
 void CardTable::Destroy() {

@@ -25,7 +25,7 @@ void CardTable::OnChat(const ParamObject& params) {
     return;
   }
   const bool own = sender == Config.__USER_NAME__;
-  m_View.chatInput->AddMessage(FormatChatLine(params.GetString("nick_name"), message, own));
+  m_View.mChatInputExtension->AddMessage(FormatChatLine(params.GetString("nick_name"), message, own));
   if (own) PlaySound("message_sent");
   if (m_View.chatBox.Active()) return;
   m_View.unreadCount->SetText(std::to_string(++mChatCountMessage));

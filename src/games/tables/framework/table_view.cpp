@@ -99,8 +99,8 @@ void BuildChat(const Node& chat, TableView& view) {
   const Node box = view.chatBox =
       ui::Board(chat, "chat_box", kChatButtonAt - corner, kChatSize, "TRÒ CHUYỆN").SetActive(false);
   const Handle<TextList> lines = AddChatList(box, {0, 24}, kChatSize - Vec2{40, 126});
-  view.chatInput = AddChatInput(box, {0, 46 - kChatSize.y / 2}, kChatSize.x - 40, lines);
-  view.chatInput.Owner().SetSiblingIndex(0);
+  view.mChatInputExtension = AddChatInput(box, {0, 46 - kChatSize.y / 2}, kChatSize.x - 40, lines);
+  view.mChatInputExtension.Owner().SetSiblingIndex(0);
   ReservePosition(box);
   ReservePosition(box);
   view.closeChat = ui::RoundButton(box, "close_chat", corner, "ui/close", {}, ui::Tone::kRed, kChatButtonSize.x);

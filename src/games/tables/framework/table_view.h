@@ -37,34 +37,34 @@ struct TableView {
   Node GamePart(TableKind kind) const { return gameParts.Child(static_cast<int>(kind) - 1); }
 
   Node root;
-  Handle<Sprite> felt;                        // 0/0, 1124 × 540 units about the origin
-  Handle<Button> back;                        // 0/1
-  Handle<Label> tableName;                    // 0/2
-  Handle<Label> gameName;                     // 0/3
-  Handle<Button> start;                       // 0/4
-  Node cardLayer;                             // 0/5
-  Handle<Button> skip, play;                  // 0/6/0, 0/6/1
-  Node cannotBeat;                            // 0/6/2
-  Handle<Button> declineSam, declareSam;      // 0/6/3, 0/6/4
-  Node countdown;                             // 0/8
-  Handle<Label> countdownNumber;              // 0/8/0/0
-  Node phaseTimer;                            // 0/10
-  Handle<Sprite> phaseFill;                   // 0/10/0
-  Handle<Label> phaseCaption;                 // 0/10/2
-  Handle<Button> openChat;                    // 1/0
-  Node unreadBadge;                           // 1/0/0
-  Handle<Label> unreadCount;                  // 1/0/0/0
-  Node chatBox;                               // 1/1
-  Handle<ChatInputExtension> chatInput;       // 1/1/0
-  Handle<Button> closeChat;                   // 1/1/4
-  Node anchorGroups;                          // 2
-  Handle<BoardButtonController> resultBoard;  // 4/0/0
-  Node resultRows;                            // 4/0/1/0
-  StatisticsBoardView statistics;             // 4/2
-  Node inviteBoard;                           // 4/4
-  Node inviteRows;                            // 4/4/0/0
-  Node banners;                               // 5
-  Node gameParts;                             // 6
+  Handle<Sprite> felt;                             // 0/0, 1124 × 540 units about the origin
+  Handle<Button> back;                             // 0/1
+  Handle<Label> tableName;                         // 0/2
+  Handle<Label> gameName;                          // 0/3
+  Handle<Button> start;                            // 0/4
+  Node cardLayer;                                  // 0/5
+  Handle<Button> skip, play;                       // 0/6/0, 0/6/1
+  Node cannotBeat;                                 // 0/6/2
+  Handle<Button> declineSam, declareSam;           // 0/6/3, 0/6/4
+  Node countdown;                                  // 0/8
+  Handle<Label> countdownNumber;                   // 0/8/0/0
+  Node phaseTimer;                                 // 0/10
+  Handle<Sprite> phaseFill;                        // 0/10/0
+  Handle<Label> phaseCaption;                      // 0/10/2
+  Handle<Button> openChat;                         // 1/0
+  Node unreadBadge;                                // 1/0/0
+  Handle<Label> unreadCount;                       // 1/0/0/0
+  Node chatBox;                                    // 1/1
+  Handle<ChatInputExtension> mChatInputExtension;  // 1/1/0
+  Handle<Button> closeChat;                        // 1/1/4
+  Node anchorGroups;                               // 2
+  Handle<BoardButtonController> resultBoard;       // 4/0/0
+  Node resultRows;                                 // 4/0/1/0
+  StatisticsBoardView statistics;                  // 4/2
+  Node inviteBoard;                                // 4/4
+  Node inviteRows;                                 // 4/4/0/0
+  Node banners;                                    // 5
+  Node gameParts;                                  // 6
 };
 
 void BuildGamePlayPanel(const Node& root);
