@@ -63,4 +63,7 @@ Handle<Animator> AddBowl(const Node& parent, Vec2 at, const BowlSetup& setup) {
   return animator;
 }
 
+// Covering starts from the open pose, which would lift a lid that is down already.
+void CoverBowl(Animator& bowl, std::string_view openClip) { bowl.SetBool(kBowlReset, bowl.ClipName() == openClip); }
+
 }  // namespace zv

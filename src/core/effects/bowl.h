@@ -18,5 +18,7 @@ struct BowlSetup {
 
 // Child 0 is the lid, and child 1 holds what lies under it.
 Handle<Animator> AddBowl(const Node& parent, Vec2 at, const BowlSetup& setup);
+// Puts the lid back, if that clip has lifted it.
+void CoverBowl(Animator& bowl, std::string_view openClip);
 
 }  // namespace zv

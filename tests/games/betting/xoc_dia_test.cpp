@@ -120,6 +120,17 @@ TEST(XocDia, ResultPlaysBackInOrderAndItsBalanceCarriesIntoTheNextMatch) {
   EXPECT_EQ(game.Text(kOwnMoney), "60.000");
 }
 
+TEST(XocDia, ACountdownThatOutlastsTheOpeningLeavesTheCoinsInSight) {
+  Driver game = Watching();
+  const auto offCentre = [&] { return glm::distance(game.Find(Door(7)).Position(), game.Find(Door(6)).Position()); };
+  game.Reply("finish_match", R"({"big_result":0,"small_result":2,"list_players_result":[]})");
+  game.Wait(3.5, 10);
+  EXPECT_EQ(game.Text(Door(7)), "8");
+  EXPECT_GT(offCentre(), 100);
+  game.Reply("reset_match");
+  EXPECT_EQ(offCentre(), 0);
+}
+
 TEST(XocDia, HistoryPutsTheNewestFirstAndSkipsImpossibleResults) {
   Driver game = Watching();
   game.Reply("update_history", R"({"list_history":[4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]})");

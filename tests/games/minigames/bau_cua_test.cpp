@@ -56,6 +56,15 @@ TEST(BauCua, HitDoorsAreBadgedUntilTheNextMatchShakesTheBowl) {
   EXPECT_THAT(game.Sounds(), ElementsAre("xocdia_open_disk", "Button_Click", "xocdia_shuffle"));
 }
 
+TEST(BauCua, AResultFromAnEarlierOpeningDoesNotLiftTheNewBowl) {
+  Driver game = AtTheTable(R"("is_playing":false,"time_finish":9,"items":[3,5,3])");
+  game.Tap("close_baucua");
+  game.Wait(0.6);
+  game.Open("baucua");
+  game.Reply("baucua_new_match", R"({"id_match":6,"time_remain":30})");
+  EXPECT_EQ(game.Find("BauCuaPanel/baucua/bowl/lid").Alpha(), 1);
+}
+
 TEST(BauCua, WinPopupCountsUpAndGoes) {
   Driver game = AtTheTable();
   game.Reply("baucua_finish_match", R"({"total_money_win":2100000,"money":1,"result":[0,5,5]})");

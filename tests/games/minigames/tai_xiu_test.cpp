@@ -72,6 +72,15 @@ TEST(TaiXiu, ResultShowsAfterTheShakeWithTheSettlementAndClosingWaitsForIt) {
   EXPECT_THAT(game.SentNames(), ElementsAre("minigame_taixiu.minigame_taixiu_leave_room"));
 }
 
+TEST(TaiXiu, ALossWithNothingReturnedNeedsNoStakeOrSide) {
+  Driver game = AtTheTable();
+  Throw(game, 1);
+  game.Reply("minigame_taixiu_finish_match", R"({"mw":0,"mr":0,"ml":5000,"m":85000})");
+  game.Wait(2.2, 10);
+  EXPECT_THAT(game.Texts(), Contains("- 5.000"));
+  EXPECT_EQ(Config.__MONEY__, 85'000);
+}
+
 TEST(TaiXiu, SqueezeEndsOnceByDraggingWaitingOrSwitchingItOff) {
   const std::function<void(Driver&)> endings[] = {
       [](Driver& game) {

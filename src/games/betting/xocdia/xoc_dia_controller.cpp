@@ -121,13 +121,13 @@ void XocDiaController::OnNewMatch() {
 
 void XocDiaController::ResetMatch() {
   ResetTable();
-  // Covering starts from the open pose, which would lift a bowl that is down already.
-  m_Game.bowl->SetBool(kBowlReset, m_Game.bowl->ClipName() == kXocDiaOpenClip);
+  CoverBowl(*m_Game.bowl, kXocDiaOpenClip);
   _game_state = StateXocDia::__XD_INIT__;
 }
 
 void XocDiaController::ResetTable() {
   ShowTotals({});
+  m_Game.SetCountdownAside(false);
   for (const XocDiaView::Door& door : m_Game.doors) door.highlight.SetActive(false);
 }
 

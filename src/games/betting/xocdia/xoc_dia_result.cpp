@@ -18,6 +18,7 @@ constexpr float kOpenToLightSeconds = 0.5F;
 
 bool IsRedCount(int reds) { return reds >= 0 && reds <= kCoinCount; }
 
+// One coin to each side of the centre, and then the whole group is turned.
 void Scatter(const Node& coins) {
   coins.Child(0).SetPosition({0, 10 + RandomInt(0, 10)});
   coins.Child(1).SetPosition({12 + RandomInt(0, 8), 0});
@@ -63,6 +64,7 @@ void XocDiaController::OnFinishMatch(const ParamObject& params) {
 void XocDiaController::OpenBowl(bool odd, int reds) {
   Scatter(m_Game.coins);
   m_Game.bowl->Play(kXocDiaOpenClip);
+  m_Game.SetCountdownAside(true);
   PlaySound("xocdia_open_disk");
   Delay(kOpenToLightSeconds, [this, odd, reds] {
     m_Game.doors[odd ? kOddDoor : kEvenDoor].highlight.SetActive(true);

@@ -91,6 +91,12 @@ void XocDiaView::ShowCountdown(std::string_view text) const {
   countdownFace->SetEnabled(!text.empty());
 }
 
+void XocDiaView::SetCountdownAside(bool aside) const {
+  constexpr Vec2 kOnRim{kBowlAt.x, kBowlAt.y - 106};
+  constexpr float kAsideScale = 0.6F;
+  countdown.Owner().SetPosition(aside ? kOnRim : kBowlAt).SetScale(aside ? kAsideScale : 1);
+}
+
 void EffectXocDia::OnFrame(float delta) {
   constexpr float kFlipSeconds = 0.5F;
   cooldown += delta;
@@ -114,7 +120,7 @@ XocDiaView BuildXocDia(const Node& part, const Node& anchors) {
   return view;
 }
 
-void FitSeat(const Node& seat) { seat.Find("money_changes").SetPosition({0, -22}).SetScale(1.3F); }
+void FitSeat(const Node& seat) { seat.Find("money_changes").SetPosition({0, -18}).SetScale(1.12F); }
 
 void PaintCoins(const Node& group, int reds) {
   for (int i = 0; i < kCoinCount; ++i) {

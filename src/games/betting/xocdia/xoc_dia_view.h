@@ -23,6 +23,8 @@ struct XocDiaView {
 
   // An empty text hides it.
   void ShowCountdown(std::string_view text) const;
+  // It sits on the lid, but one that outlasts the opening must not hide the coins.
+  void SetCountdownAside(bool aside) const;
 
   std::array<Door, kXocDiaDoors.size()> doors;  // 6/2/0/0 to 5, but in the wire's order
   Handle<Animator> bowl;                        // 6/2/0/6

@@ -54,14 +54,16 @@ void AddDish(const Node& board, BauCuaBehaviour& view) {
   }
 }
 
-// The newest match is at the top left.
+// The newest match is at the top left, and brighter than the others.
 void AddHistory(const Node& board, BauCuaBehaviour& view) {
   constexpr int kColumns = kBauCuaHistoryCells / 2;
   constexpr float kPitch = 27;
+  constexpr float kOlderAlpha = 0.72F;
   const Node history = board.AddChild("historyMatch", {kBowlX, -158});
   history.Add<Grid>(GridLayout{.cell = {28.4F, 90}, .columns = kColumns, .centred = true});
   for (BauCuaBehaviour::DiceImages& images : view.historyMatch) {
     const Node cell = history.AddChild("cell");
+    if (history.ChildCount() > 1) cell.SetAlpha(kOlderAlpha);
     for (float y = kPitch; Handle<Sprite> & image : images) {
       image = ui::Image(cell, "symbol", {0, y}, {}, Vec2(kPitch - 1));
       y -= kPitch;

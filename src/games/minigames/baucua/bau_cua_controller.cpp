@@ -260,7 +260,7 @@ void MiniGameBauCuaController::ResetMatch() {
   ShowAmounts(&Door::totalBet, {});
   if (!std::exchange(addTweenScale, false)) return;
   RemoveTweenScaleCuaDat();
-  bauCuaBehaviour->animXocDia->SetBool(kBowlReset, true);
+  CoverBowl(*bauCuaBehaviour->animXocDia, kBauCuaOpenClip);
   Keep(After(kCoverToShakeSeconds, [this] { ShakeBowl(); }));
 }
 

@@ -173,10 +173,10 @@ void MiniTaiXiuController::OnResultMatch(const ParamObject& params) {
 }
 
 void MiniTaiXiuController::OnFinishMatch(const ParamObject& params) {
-  const int64_t ownBet = params.GetLong("tmb");
-  const int side = params.GetInt("bt");
   const int64_t won = params.GetLong("mw");
   const int64_t returned = params.GetLong("mr");
+  const int64_t ownBet = returned > 0 ? params.GetLong("tmb") : 0;
+  const int side = returned > 0 ? params.GetInt("bt") : kNoSide;
   const int64_t lost = params.GetLong("ml");
   const int64_t money = params.GetLong("m");
 

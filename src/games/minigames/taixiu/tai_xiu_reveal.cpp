@@ -16,11 +16,18 @@ constexpr float kBlinkSeconds = 0.15F;
 constexpr float TIME_SHOW_RESULT = 4;
 constexpr float kTimeShowPlainResult = 7;
 
+constexpr Vec2 kAmountBacking{280, 56};
+
 Sequence FloatUp(Node amount) {
-  amount.SetScale(0.5F);
-  TweenScale(amount, 1, 0.1F);
-  TweenPosition(amount, amount.Position() + Vec2{0, 100}, 0.2F).Delay(0.3F);
-  co_await Seconds(3.5F);
+  constexpr float kStartScale = 0.5F;
+  constexpr float kGrowSeconds = 0.1F;
+  constexpr Vec2 kRise{0, 100};
+  constexpr float kRiseDelay = 0.3F;
+  constexpr float kRiseSeconds = 0.2F;
+  constexpr float kLifeSeconds = 3.5F;
+  TweenScale(amount.SetScale(kStartScale), 1, kGrowSeconds);
+  TweenPosition(amount, amount.Position() + kRise, kRiseSeconds).Delay(kRiseDelay);
+  co_await Seconds(kLifeSeconds);
   amount.Destroy();
 }
 
@@ -99,7 +106,9 @@ void MiniTaiXiuController::ShowEffectWinLoseMoney() {
   const Handle<Label>& model = won ? m_View.winTemplate : m_View.lossTemplate;
   const std::string text = won ? "+ " + Dotted(moneyWin) : "- " + Dotted(moneyLose);
   const Handle<Label> amount = ui::Text(m_View.plate, "amount", model.Owner().Position(), text, model->Style());
-  amount->SetDepth(1);
+  amount->SetDepth(2);
+  // It comes to rest on the dish's patterned rim.
+  ui::Decal(amount.Owner(), "ui/pill", kAmountBacking)->SetColor(ui::kInk.WithAlpha(0.85F)).SetDepth(1);
   Keep(FloatUp(amount.Owner()));
 }
 

@@ -69,7 +69,7 @@ void AddPlate(const Node& board) {
   ui::Tappable(squeeze.Owner(), squeeze->Size());
   const Node sum = ui::Image(plate, "sum", {-130, -124}, "ui/round_gold", {70, 70}).Owner();
   ui::Text(sum, "label", {0, 0}, "", ui::kHeading.Sized(38).Colored(ui::kOnGold));
-  const TextStyle amount = ui::kBanner.Sized(48).Fit(330);
+  const TextStyle amount = ui::kBanner.Sized(42).Fit(250);
   ui::Text(plate, "win", {0, 0}, "", amount).Owner().SetActive(false);
   ui::Text(plate, "loss", {0, 0}, "", amount.Colored(ui::kMuted)).Owner().SetActive(false);
   const Handle<Sprite> waiting = ui::Image(plate, "waiting", {0, 0}, "taixiu/waiting_ring");
@@ -104,12 +104,12 @@ void AddButtons(const Node& board) {
   const Node buttons = board.AddChild("buttons");
   ui::RoundButton(buttons, "close_taixiu", {428, 146}, "ui/close", {}, ui::Tone::kRed, 56);
   ui::RoundButton(buttons, "taixiu_rules", {-428, 146}, "ui/help", {}, ui::Tone::kViolet, 56);
-  ui::RoundButton(buttons, "taixiu_log", {-366, 182}, "icon/history", {}, ui::Tone::kViolet, 56);
+  ui::RoundButton(buttons, "taixiu_log", {-432, 84}, "icon/history", {}, ui::Tone::kViolet, 56);
 }
 
 Node AddCoveringSheet(const Node& board, std::string_view name, std::string_view title) {
   Node sheet = AddSheet(board, name, kSheetPlace, kSheetSize, title);
-  sheet.Get<Sprite>()->SetDepth(2);
+  sheet.Get<Sprite>()->SetDepth(3);
   return sheet;
 }
 

@@ -1,6 +1,7 @@
 #include "games/tables/framework/player_controller.h"
 
 #include "core/scene/scene_main.h"
+#include "core/ui/pieces.h"
 #include "core/util/format_money.h"
 #include "core/util/utils_function.h"
 
@@ -75,7 +76,13 @@ void PlayerController::ShowMoneyChange(int64_t new_money, int64_t delta_money, f
 void PlayerController::ShowMoneyChangeXocDia(int64_t new_money, int64_t delta_money, float dTimeRemove) {
   constexpr float kScale = 0.8F;
   constexpr float kRise = 20;
-  if (delta_money != 0) FloatAmount(delta_money, kScale, kRise, dTimeRemove);
+  constexpr Vec2 kBacking{158, 38};
+  if (delta_money != 0 && Owner()) {
+    FloatAmount(delta_money, kScale, kRise, dTimeRemove);
+    // So short a rise ends on the avatar, where bare digits are hard to read.
+    const Node amount = m_View.moneyChanges.Child(m_View.moneyChanges.ChildCount() - 1);
+    ui::Decal(amount, "ui/pill", kBacking)->SetColor(ui::kInk.WithAlpha(0.85F)).SetDepth(kAmountDepth - 1);
+  }
   WriteMoney(new_money);
 }
 
