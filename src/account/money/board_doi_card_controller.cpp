@@ -84,7 +84,7 @@ Handle<BoardDoiCardController> AddGiftCardBoard(const Node& lobby) {
   constexpr float kTitleX = -kColumnX - kColumnWidth / 2;
 
   const Node board = ui::ModalBoard(lobby, "gift_card_board", {760, 520}, "ĐỔI THẺ");
-  const auto cards = board.Add<BoardDoiCardController>();
+  auto cards = board.Add<BoardDoiCardController>();
 
   AddFieldTitle(board, {kTitleX, 196}, "Nhà mạng");
   const DropDown networks(board, "gift_network", {-kColumnX, 146}, kColumnWidth, kNetworkCount);

@@ -69,7 +69,7 @@ Handle<ChuyenKhoanController> AddTransferBoard(const Node& lobby) {
   constexpr Vec2 kFieldSize{470, 58};
 
   const Node board = ui::ModalBoard(lobby, "transfer_board", {760, 520}, "CHUYỂN KHOẢN");
-  const auto transfer = board.Add<ChuyenKhoanController>();
+  auto transfer = board.Add<ChuyenKhoanController>();
   const auto field = [&](std::string_view name, float y, std::string_view title, FieldOptions options) {
     AddFieldTitle(board, {kTitleX, y}, title);
     return ui::Field(board, name, {kFieldX, y}, kFieldSize, std::move(options));

@@ -87,7 +87,7 @@ void BuildStorePage(const Node& page, Recharge& recharge) {
 
 Handle<RechargeCardController> AddRechargeBoard(const Node& lobby) {
   const Node board = ui::ModalBoard(lobby, "recharge_board", {1070, 540}, "NẠP VÀNG");
-  const auto recharge = board.Add<Recharge>();
+  auto recharge = board.Add<Recharge>();
   recharge->headline =
       ui::Text(board, "headline", {0, kTabY}, "Gói càng lớn, thưởng càng nhiều", ui::kDisplay.Sized(30)).Owner();
   recharge->theCao = AddTab(board, "card", -236, "Thẻ cào", [recharge] { recharge->BtTheCaoOnClick(); });

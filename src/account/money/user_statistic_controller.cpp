@@ -92,7 +92,7 @@ void UserStatisticController::SetInfoUserStatistic(const ParamObject& record) co
 Handle<UserStatisticController> AddStatisticsBoard(const Node& lobby) {
   const Node board = ui::ModalBoard(lobby, "statistics_board", {1000, 490}, "THÀNH TÍCH");
   board.Add<ButtonOpenClose>();
-  const auto statistics = board.Add<UserStatisticController>();
+  auto statistics = board.Add<UserStatisticController>();
 
   const Node profile = ui::Image(board, "profile", {-335, -12}, "ui/well", {270, 400}).Owner();
   statistics->avatar = ui::Avatar(profile, "avatar", {0, 104}, 140);

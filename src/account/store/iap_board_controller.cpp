@@ -26,7 +26,7 @@ Handle<IAPBoardController> AddStoreBoard(const Node& lobby) {
                                 Board::BuyGold100K};
 
   const Node board = ui::ModalBoard(lobby, "store_board", {1070, 470}, "CỬA HÀNG");
-  const auto store = board.Add<Board>();
+  auto store = board.Add<Board>();
   const Node row = board.AddChild("products", {0, 14});
   for (int i = 0; i < std::ssize(kBuy); ++i) {
     const ProductCard card = AddProductCard(row, i, [buy = kBuy[i]](const Node& /*card*/) { buy(); });

@@ -14,7 +14,7 @@ struct Run {
   std::optional<Color> color;
 };
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5F); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); }
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 

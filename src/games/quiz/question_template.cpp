@@ -32,7 +32,7 @@ QuestionView::Answer AddAnswer(const Node& parent, int index, Vec2 at, Vec2 size
   const Node button = ui::Image(parent, "answer_" + letter, at, "ui/tile_slate", size).Owner();
   ui::Tappable(button, size);
   const auto addMark = [&](std::string_view kind) {
-    const Node mark =
+    Node mark =
         ui::Image(button, fmt::format("{}_{}", kind, letter), {0, 0}, fmt::format("quiz/answer_{}", kind), size)
             .Owner();
     if (kind != "chosen") ui::Decal(mark, "quiz/mark_right", {32, 32}, size / 2.0F - Vec2{16, 8});
@@ -57,7 +57,7 @@ void AddClock(const Node& parent, Vec2 at, QuestionView& view) {
 }
 
 Node AddAdviserPanel(const Node& parent, std::string_view name, Vec2 at, float width) {
-  const Node panel = ui::Board(parent, name, at, {width, kAdviserHeight}).SetActive(false);
+  Node panel = ui::Board(parent, name, at, {width, kAdviserHeight}).SetActive(false);
   panel.Add<PopIn>();
   return panel;
 }

@@ -51,7 +51,7 @@ QuizStatistics QuizStatistics::Read(const ParamObject& params) {
 
 Node StatisticsBoard::AddBoard(const Node& parent, Vec2 at, Vec2 size) {
   constexpr float kTitleRoom = 36;
-  const Node board = ui::Board(parent, "statistics", at, size, "THÀNH TÍCH");
+  Node board = ui::Board(parent, "statistics", at, size, "THÀNH TÍCH");
   const Vec2 inner = size - Vec2{2 * kMargin, kTitleRoom + kMargin};
   const auto cell = [&](int row, int column, int columns) {
     const Vec2 step = (inner + kGap) / Vec2(columns, 2);

@@ -60,7 +60,7 @@ class KeyringStore final : public CredentialStore {
   // one that a hung keyring never lets go is left behind.
   Answer Call(std::function<std::string(Keyring&)> call) {
     std::promise<std::string> promise;
-    const Answer answer = promise.get_future();
+    Answer answer = promise.get_future();
     if (!HasSessionBus()) {
       promise.set_value({});
       return answer;

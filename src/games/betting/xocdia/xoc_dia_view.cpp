@@ -73,7 +73,7 @@ Node AddHistory(const Node& anchors) {
   constexpr float kPitch = 48;
   Node history = ui::Image(anchors, "history", {0, -182}, "ui/well", {kPitch * kHistoryCells + 14, 58}).Owner();
   for (int i = 0; i < kHistoryCells; ++i) {
-    const Vec2 at{kPitch * static_cast<float>(i - (kHistoryCells - 1) / 2), 0};
+    const Vec2 at{kPitch * (static_cast<float>(i) - (kHistoryCells - 1) / 2.0F), 0};
     const Node cell = ui::Image(history, "cell", at, "xocdia/cell").Owner();
     for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
       ui::Image(cell, "coin", corner * 10.0F, {}, {19, 19});

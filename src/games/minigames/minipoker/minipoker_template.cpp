@@ -81,7 +81,7 @@ void AddResult(const Node& result) {
 }
 
 Node AddGuide(const Node& board, const Node& openButton) {
-  const Node sheet = AddSheet(board, "guide", {0, 0}, kCabinetSize, "CÁC BỘ BÀI THẮNG");
+  Node sheet = AddSheet(board, "guide", {0, 0}, kCabinetSize, "CÁC BỘ BÀI THẮNG");
   const Node page = sheet.AddChild("page", {0, 124});
   page.Add<Panel>();
   for (int hand = ROYAL_FLUSH; hand >= PAIR_J; --hand) {

@@ -12,7 +12,7 @@ constexpr Color kOutOfMatch = Color::Hex(0x5E5266);
 constexpr float kSmallestEmotion = 64;
 
 Node AddMark(const Node& seat, std::string_view name, const Picture& picture, float diameter) {
-  const Node mark = ui::Image(seat, name, Vec2{0.45F, 0.24F} * diameter, picture, Vec2(diameter * 0.2F + 16)).Owner();
+  Node mark = ui::Image(seat, name, Vec2{0.45F, 0.24F} * diameter, picture, Vec2(diameter * 0.2F + 16)).Owner();
   mark.SetActive(false).Add<PopIn>(0.3F);
   return mark;
 }

@@ -27,7 +27,7 @@ void AddTopRow(const Node& root, ArenaView& view, StatisticsBoard& statistics) {
 
 Node AddNotice(const Node& column, std::string_view name, const Picture& icon, std::string_view heading,
                std::string_view words) {
-  const Node notice = ui::Image(column, name, {0, 0}, "quiz/notice", kOwnSize - 20.0F).Owner();
+  Node notice = ui::Image(column, name, {0, 0}, "quiz/notice", kOwnSize - 20.0F).Owner();
   ui::Decal(notice, icon, {84, 84}, {0, 112});
   ui::Caption(notice, heading, ui::kDisplay.Sized(23).Fit(148), {0, 30});
   ui::Caption(notice, words, ui::kBody.Sized(19).Pivoted(kTop).Wrap(144), {0, -14});
