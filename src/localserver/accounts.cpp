@@ -74,10 +74,6 @@ std::optional<Account> AccountStore::FindByName(std::string_view userName) {
   return ToAccount(m_Database.QueryOne("SELECT * FROM accounts WHERE user_name = ?", userName));
 }
 
-std::optional<Account> AccountStore::FindByNick(std::string_view nick) {
-  return ToAccount(m_Database.QueryOne("SELECT * FROM accounts WHERE nick = ?", nick));
-}
-
 std::vector<Account> AccountStore::Richest(int count) {
   std::vector<Account> accounts;
   for (const Row& row : m_Database.Query("SELECT * FROM accounts ORDER BY money DESC, id LIMIT ?", count)) {

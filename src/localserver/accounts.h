@@ -49,7 +49,6 @@ class AccountStore {
   Account Get(int id);
   std::optional<Account> Find(int id);
   std::optional<Account> FindByName(std::string_view userName);
-  std::optional<Account> FindByNick(std::string_view nick);
   std::vector<Account> Richest(int count);
 
   // Adds both amounts, which may be negative, or neither: false if a balance would fall below zero or overflow.

@@ -1,6 +1,6 @@
 """The theme's frames, buttons and marks."""
 
-from kit import CREAM, GOLD, INK, Art, around, box, drum, radial, star
+from kit import CREAM, GOLD, INK, Art, around, box, drum, star
 
 TONES = ("gold", "red", "jade", "violet", "slate")
 RIM = "url(#gold)"
@@ -11,8 +11,6 @@ def grounds():
     yield Art("backdrop", 1280, 720, ground + drum(640, 380, 560, opacity=0.1), density=1)
     yield Art("lacquer", 1280, 720, ground, density=0.5)
     yield Art("drum", 400, 400, drum(200, 200, 199, "#FFF", line=3))
-    light = radial("light", "#FFFFFFFF", "#FFFFFF50", "#FFFFFF00", r=0.5)
-    yield Art("glow", 128, 128, light + '<circle cx="64" cy="64" r="64" fill="url(#light)"/>', density=1)
     fade = ('<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="200">'
             '<stop stop-color="#FFE89A"/><stop offset="1" stop-color="#FFE89A00"/></radialGradient>')
     rays = around(14, '<path d="M0 0-24-200H24Z" fill="url(#fade)"/>')
@@ -58,7 +56,6 @@ def marks():
         "plus": "M24 10V38M10 24H38",
         "minus": "M10 24H38",
         "check": "M10 25 20 35 38 14",
-        "menu": "M10 13H38M10 24H38M10 35H38",
         "send": "M9 24H37M26 12 38 24 26 36",
         "help": "M16 16C16 5 33 5 33 16C33 23 24 22 24 30M24 40V40.1",
     }

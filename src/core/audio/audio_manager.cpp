@@ -82,11 +82,11 @@ bool AudioManager::Init() {
 
 Sequence AudioManager::LoadRegistries() {
   for (const std::string& name : EffectNames()) {
-    if (ClipExists(name)) m_ListGameAudio[name] = -kRepeatSeconds;
+    if (SceneMain::GetAudioClipByName(name)) m_ListGameAudio[name] = -kRepeatSeconds;
   }
   co_await NextFrame();
   for (const std::string& name : MusicNames()) {
-    if (ClipExists(name)) m_ListBGAudio.insert(name);
+    if (SceneMain::GetAudioClipByName(name)) m_ListBGAudio.insert(name);
   }
 }
 

@@ -12,8 +12,7 @@ namespace zv {
 namespace {
 
 // Takes a copy, since a callback may put another in its own place.
-void Call(Connector::BaseEventDelegate callback,
-          const NetEvent& event) {  // NOLINT(performance-unnecessary-value-param)
+void Call(Connector::BaseEventDelegate callback, const NetEvent& event) {
   if (callback) callback(event);
 }
 

@@ -37,6 +37,10 @@ void StartSocialNetwork() {
 
 }  // namespace
 
+std::optional<std::string> SceneMain::GetAudioClipByName(std::string_view name) {
+  return ClipExists(name) ? std::optional(std::string(name)) : std::nullopt;
+}
+
 void SceneMain::OnStart() {
   Config.Init();
   s_Instance = this;

@@ -46,6 +46,8 @@ class SceneMain : public Component {
   Sequence JoinMiniGameAuto();
 
   static const ScreenTemplate* GetGameObjectByName(std::string_view name) { return Templates::Instance().Find(name); }
+  // A clip is known by its name; nothing when none of that name was baked.
+  static std::optional<std::string> GetAudioClipByName(std::string_view name);
   const FishingGameScriptable& GetFishingGameScriptable() const { return fishingGameScriptable; }
   bool IsCrashReportingReady() const { return *m_CrashReportingReady; }
 

@@ -20,11 +20,6 @@ constexpr int64_t SaturatingSub(int64_t a, int64_t b) {
   return __builtin_sub_overflow(a, b, &difference) ? (b < 0 ? kMostMoney : kLeastMoney) : difference;
 }
 
-constexpr int64_t SaturatingMul(int64_t a, int64_t b) {
-  int64_t product = 0;
-  return __builtin_mul_overflow(a, b, &product) ? ((a < 0) == (b < 0) ? kMostMoney : kLeastMoney) : product;
-}
-
 // Truncates towards zero; NaN gives 0.
 template <class Number>
 constexpr int ToInt(Number value) {

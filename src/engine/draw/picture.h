@@ -16,9 +16,9 @@ class Picture {
  public:
   Picture() = default;
   // A baked picture, such as "ui/coin". A name that was not baked throws, naming it.
-  Picture(std::string_view name);                                        // NOLINT(google-explicit-constructor)
-  Picture(const char* name) : Picture(std::string_view(name)) {}         // NOLINT(google-explicit-constructor)
-  Picture(const std::string& name) : Picture(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
+  Picture(std::string_view name);
+  Picture(const char* name) : Picture(std::string_view(name)) {}
+  Picture(const std::string& name) : Picture(std::string_view(name)) {}
 
   static bool Exists(std::string_view name);
   // An empty picture when the bytes are no acceptable image.

@@ -36,7 +36,6 @@ class Input {
 
   // Where the finger is, or was last.
   Vec2 Finger() const { return m_Finger; }
-  bool IsFingerDown() const { return m_Down; }
 
   // Finished text, and the text that an input method is still composing.
   void Type(std::string_view text);

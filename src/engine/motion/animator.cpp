@@ -55,7 +55,7 @@ void Animator::SetBool(const std::string& parameter, bool value) {
 
 void Animator::OnFrame(float delta) {
   if (!m_Playing) return;
-  m_Time += delta * m_Speed;
+  m_Time += delta;
   if (m_Loop && m_Length > 0) m_Time = std::fmod(m_Time, m_Length);
   Pose();
   if (m_Time >= m_Length) Stop();

@@ -41,7 +41,6 @@ class Animator : public Component {
   const std::string& ClipName() const { return m_ClipName; }
 
   void SetBool(const std::string& parameter, bool value);
-  void SetSpeed(float speed) { m_Speed = speed; }
 
  private:
   void OnFrame(float delta) override;
@@ -53,7 +52,6 @@ class Animator : public Component {
   std::string m_ClipName;
   float m_Time = 0;
   float m_Length = 0;
-  float m_Speed = 1;
   bool m_Loop = false;
 };
 

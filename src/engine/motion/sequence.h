@@ -25,7 +25,6 @@ class [[nodiscard]] Sequence {
   using Frame = std::coroutine_handle<promise_type>;
 
   // The coroutine machinery dictates these names.
-  // NOLINTBEGIN(readability-identifier-naming)
   struct promise_type {
     SequenceRun* run = nullptr;
     Frame caller;
@@ -41,7 +40,6 @@ class [[nodiscard]] Sequence {
   bool await_ready() const { return !m_Frame; }
   void await_suspend(Frame caller) const;
   void await_resume() const {}
-  // NOLINTEND(readability-identifier-naming)
 
   Sequence() = default;
   Sequence(Sequence&& other) noexcept : m_Frame(std::exchange(other.m_Frame, {})) {}
@@ -67,11 +65,9 @@ struct Wait {
   bool unscaled = false;
   std::function<bool()> until;
 
-  // NOLINTBEGIN(readability-identifier-naming)
   bool await_ready() const { return until && until(); }
   void await_suspend(Sequence::Frame frame);
   void await_resume() const {}
-  // NOLINTEND(readability-identifier-naming)
 };
 
 inline Wait Seconds(float seconds) { return {.seconds = seconds}; }

@@ -42,11 +42,6 @@ Tween SwingRotation(const Node& node, float seconds, std::vector<Vec2> swings) {
 
 }  // namespace
 
-Tween ShakePosition(const Node& node, const Shake& shake) {
-  return Swing(node, TweenKind::kPosition, shake.seconds, RandomSwings(shake),
-               [node, rest = node.Position()](Vec2 offset) { node.SetPosition(rest + offset); });
-}
-
 Tween ShakeScale(const Node& node, const Shake& shake) {
   return Swing(node, TweenKind::kScale, shake.seconds, RandomSwings(shake),
                [node, rest = node.Scale()](Vec2 offset) { node.SetScale(rest + offset); });

@@ -13,7 +13,6 @@ struct Shake {
   bool fadeOut = true;
 };
 
-Tween ShakePosition(const Node& node, const Shake& shake);
 Tween ShakeScale(const Node& node, const Shake& shake);
 Tween ShakeRotation(const Node& node, const Shake& shake);
 

@@ -15,8 +15,6 @@ class Tracked {
   Tracked& operator=(const Tracked&) = delete;
   virtual ~Tracked() { *m_Tie = {}; }
 
-  bool Alive() const { return m_Tie->alive; }
-
  protected:
   // Turns every handle false. The memory stays until the owner frees it at the end of the frame.
   void Retire() { m_Tie->alive = false; }
@@ -42,7 +40,7 @@ class Handle {
   explicit Handle(T* object) : m_Tie(object ? object->m_Tie : nullptr) {}
   template <class Derived>
   requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Handle(const Handle<Derived>& other)
-      : m_Tie(other.m_Tie) {}  // NOLINT(google-explicit-constructor)
+      : m_Tie(other.m_Tie) {}
 
   explicit operator bool() const { return m_Tie && m_Tie->alive; }
 

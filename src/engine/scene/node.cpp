@@ -42,14 +42,6 @@ const Node& Node::SetName(std::string_view name) const {
 
 Node Node::Parent() const { return *this ? Node(Data()->parent) : Node(); }
 
-const Node& Node::SetParent(const Node& parent) const {
-  if (!Parent() || !parent || parent.IsWithin(*this)) return *this;
-  parent.Data()->children.push_back(Data()->Detach());
-  Data()->parent = parent.Data();
-  Data()->SyncActive();
-  return *this;
-}
-
 int Node::ChildCount() const { return *this ? static_cast<int>(Data()->children.size()) : 0; }
 
 Node Node::Child(int index) const {
@@ -168,8 +160,6 @@ const Node& Node::SetTurn(float degrees) const {
   }
   return *this;
 }
-
-Affine Node::LocalTransform() const { return *this ? Data()->Local() : Affine{}; }
 
 Affine Node::WorldTransform() const {
   Affine world;

@@ -34,8 +34,6 @@ class Node {
   const std::string& Name() const;
   const Node& SetName(std::string_view name) const;
   Node Parent() const;
-  // Becomes the last child of `parent` and keeps its local transform.
-  const Node& SetParent(const Node& parent) const;
   int ChildCount() const;
   Node Child(int index) const;
   std::vector<Node> Children() const;
@@ -72,13 +70,11 @@ class Node {
   float Turn() const;
   const Node& SetTurn(float degrees) const;
 
-  Affine LocalTransform() const;
   Affine WorldTransform() const;
   Vec2 WorldPosition() const { return WorldTransform().origin; }
   const Node& SetWorldPosition(Vec2 position) const { return SetPosition(Parent().ToLocal(position)); }
   float WorldRotation() const;
   const Node& SetWorldRotation(float degrees) const { return SetRotation(degrees - Parent().WorldRotation()); }
-  Vec2 ToWorld(Vec2 local) const { return WorldTransform().Apply(local); }
   Vec2 ToLocal(Vec2 world) const { return WorldTransform().Unapply(world); }
 
   // The component hears OnCreate, and OnEnable if the node is active, before this returns: so add a behaviour

@@ -16,7 +16,6 @@ inline constexpr Vec2 kRight{1, 0.5F};
 inline constexpr Vec2 kTop{0.5F, 1};
 inline constexpr Vec2 kBottom{0.5F, 0};
 inline constexpr Vec2 kTopLeft{0, 1};
-inline constexpr Vec2 kBottomLeft{0, 0};
 
 // Styles are derived from one another: `kBody.Sized(20).Pivoted(kLeft).Fit(180)`.
 struct TextStyle {

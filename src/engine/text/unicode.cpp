@@ -24,12 +24,6 @@ std::u32string Decode(std::string_view text) {
   return letters;
 }
 
-std::string MapLetters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
-  std::u32string letters = ToLetters(text);
-  for (char32_t& letter : letters) letter = map(static_cast<utf8proc_int32_t>(letter));
-  return FromLetters(letters);
-}
-
 bool IsMark(char32_t letter) {
   return utf8proc_get_property(static_cast<utf8proc_int32_t>(letter))->combining_class != 0;
 }
@@ -67,8 +61,10 @@ int Utf16Length(std::string_view text) {
   return length;
 }
 
-std::string ToUpper(std::string_view text) { return MapLetters(text, utf8proc_toupper); }
-
-std::string ToLower(std::string_view text) { return MapLetters(text, utf8proc_tolower); }
+std::string ToLower(std::string_view text) {
+  std::u32string letters = ToLetters(text);
+  for (char32_t& letter : letters) letter = utf8proc_tolower(static_cast<utf8proc_int32_t>(letter));
+  return FromLetters(letters);
+}
 
 }  // namespace zv

@@ -9,12 +9,10 @@ namespace zv {
 // Decodes and normalises to NFC, in which every Vietnamese letter is one code point.
 std::u32string ToLetters(std::string_view text);
 std::string FromLetters(std::u32string_view letters);
-inline std::string Normalize(std::string_view text) { return FromLetters(ToLetters(text)); }
 
 // The length in UTF-16 units, which is how the server counts characters.
 int Utf16Length(std::string_view text);
 
-std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
 }  // namespace zv

@@ -13,7 +13,6 @@ class Typewriter : public Component {
   void Reset(std::string_view text);
   // Shows the rest at once.
   void Finish();
-  bool IsTyping() const { return m_Typing; }
   // Runs each time a text has been typed to its end.
   void SetOnFinish(std::function<void()> callback) { m_OnFinish = std::move(callback); }
 

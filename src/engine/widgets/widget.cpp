@@ -38,12 +38,6 @@ void Panel::OnCreate() { Owner().Data()->panel = this; }
 
 void ColorRect::Draw(Canvas& canvas) { canvas.Fill(Bounds(), GetColor()); }
 
-Tween TweenColor(const Handle<Widget>& widget, Color to, float seconds) {
-  if (!widget) return {};
-  return TweenValue(widget.Owner(), seconds,
-                    [widget, to, from = widget->GetColor()](float t) { widget->SetColor(Mix(from, to, t)); });
-}
-
 std::optional<Rect> DrawnBounds(const Node& node) {
   std::optional<Rect> bounds;
   if (node) Gather(*node.Data(), {}, bounds);

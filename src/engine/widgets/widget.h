@@ -21,7 +21,6 @@ class Widget : public Component {
 
   virtual Vec2 Size() const { return m_Size; }
   Widget& SetSize(Vec2 size) { return Change(m_Size, size); }
-  Vec2 Pivot() const { return m_Pivot; }
   Widget& SetPivot(Vec2 pivot) { return Change(m_Pivot, pivot); }
   // Moves the widget away from its node, so that decoration needs no child of its own.
   Widget& SetOffset(Vec2 offset) { return Change(m_Offset, offset); }
@@ -71,8 +70,6 @@ class ColorRect : public Widget {
 
   void Draw(Canvas& canvas) override;
 };
-
-Tween TweenColor(const Handle<Widget>& widget, Color to, float seconds);
 
 // The bounds of all that a node and its active descendants draw, in the space of its parent.
 std::optional<Rect> DrawnBounds(const Node& node);
