@@ -1,6 +1,7 @@
 // zevaro: the client in a window, with the local server beside it unless another is named.
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <filesystem>
@@ -93,6 +94,10 @@ void Play(Options options) {
 int main(int argc, char** argv) {
   // A peer that goes away is a lost connection, not a reason to die.
   std::signal(SIGPIPE, SIG_IGN);
+  // Left to adapt, the allocator would keep the memory of the largest picture ever decoded, and more for each thread.
+  constexpr int kReturnedBlockBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+  mallopt(M_ARENA_MAX, 2);
   try {
     if (const std::optional<zv::Options> options = zv::ParseOptions(argc, argv)) zv::Play(*options);
     return EXIT_SUCCESS;

@@ -59,13 +59,17 @@ Wait Reached(GameState state) {
   return Until([state] { return State() == state; });
 }
 
+// The day's prize wheel, should it come meanwhile, is closed before it is ever drawn.
 Sequence Settle() {
-  for (int frame = 0; frame < kSettlingFrames; ++frame) co_await NextFrame();
+  for (int frame = 0; frame < kSettlingFrames; ++frame) {
+    co_await NextFrame();
+    Slots::Instance().wheel.Destroy();
+  }
 }
 
 bool IsServerOnThisMachine() { return Config.deployment.host == "localhost" || Config.deployment.host == "127.0.0.1"; }
 
-// Deals with what greets a player in the lobby: the request for a nick, and the day's prize wheel.
+// A new player is asked for a nick first.
 Sequence UncoverLobby() {
   co_await Settle();
   const Handle<LobbyBehavior> lobby = LobbyController::Instance().lobbyBehavior;
@@ -73,7 +77,6 @@ Sequence UncoverLobby() {
     SendMessage("lobby.change_nick", ParamObject().PutString("new_nick", fmt::format("Khách {}", Config.__USER_ID__)));
     co_await Settle();
   }
-  Slots::Instance().wheel.Destroy();
 }
 
 Sequence SignIn() {

@@ -28,7 +28,7 @@ def disc():
                  f'fill="url(#sector{k % len(COLORS)})"/>{coin(-13, -146)}{coin(13, -136)}</g>')
     body += around(SECTORS, f'<path d="M0 0L{x} {y}" stroke="#FFE9A0" stroke-width="3.5"/>')
     body += f'<g fill="none" stroke="{GOLD}" opacity=".55" stroke-width="1.5"><circle r="84"/><circle r="100"/>'
-    return centred("disc", RADIUS, body + around(40, '<path d="M-6.5-84 0-100 6.5-84"/>') + "</g>")
+    return centred("disc", RADIUS, body + around(40, '<path d="M-6.5-84 0-100 6.5-84"/>') + "</g>", density=1.5)
 
 
 def rim():
@@ -36,7 +36,7 @@ def rim():
     return centred("rim", 296, radial("lamp", "#FFE27AFF", "#FFE27AA0", "#FFE27A00", r=0.5)
                    + '<circle r="254" fill="none" stroke="#00000038" stroke-width="12"/>'
                    '<circle r="276" fill="none" stroke="url(#gold)" stroke-width="38"/>'
-                   '<circle r="276" fill="none" stroke="#8E1622" stroke-width="26"/>' + around(24, lamp))
+                   '<circle r="276" fill="none" stroke="#8E1622" stroke-width="26"/>' + around(24, lamp), density=1.5)
 
 
 def prize():

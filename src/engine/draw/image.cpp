@@ -31,20 +31,6 @@ uint32_t JpegSide(std::string_view bytes) {
   return 0;
 }
 
-std::optional<Image> ToImage(SDL_Surface* loaded) {
-  Surface surface(loaded, SDL_FreeSurface);
-  if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  }
-  if (!surface) return std::nullopt;
-  Image image(surface->w, surface->h);
-  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                        SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4) != 0) {
-    return std::nullopt;
-  }
-  return image;
-}
-
 // Calls `add(source, weight)` for each source pixel under target pixel `index`; the weights add up to 1.
 template <class Add>
 void ForCovered(int index, float ratio, int limit, Add add) {
@@ -58,9 +44,53 @@ void ForCovered(int index, float ratio, int limit, Add add) {
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::min(value + 0.5F, 255.0F)); }
 
+// Colours are weighted by their alpha, so transparent pixels do not darken an edge.
+template <class RowAt>
+Image ShrinkRows(glm::ivec2 from, float factor, RowAt rowAt) {
+  const glm::ivec2 to = glm::max(glm::ivec2(glm::round(Vec2(from) * factor)), 1);
+  const Vec2 ratio = Vec2(from) / Vec2(to);
+  Image result(to.x, to.y);
+  std::vector<glm::vec4> row(from.x);
+  for (int y = 0; y < to.y; ++y) {
+    std::ranges::fill(row, glm::vec4(0));
+    ForCovered(y, ratio.y, from.y, [&](int source, float weight) {
+      const Pixel* pixel = rowAt(source);
+      for (glm::vec4& sum : row) {
+        if (pixel->a != 0) sum += glm::vec4(pixel->b, pixel->g, pixel->r, 1) * (weight * static_cast<float>(pixel->a));
+        ++pixel;
+      }
+    });
+    for (int x = 0; x < to.x; ++x) {
+      glm::vec4 sum(0);
+      ForCovered(x, ratio.x, from.x, [&](int source, float weight) { sum += row[source] * weight; });
+      if (sum.w > 0)
+        result.At(x, y) = {ToByte(sum.x / sum.w), ToByte(sum.y / sum.w), ToByte(sum.z / sum.w), ToByte(sum.w)};
+    }
+  }
+  return result;
+}
+
+std::optional<Image> ToImage(SDL_Surface* loaded, float shrink) {
+  Surface surface(loaded, SDL_FreeSurface);
+  if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  if (!surface) return std::nullopt;
+  const auto convert = [&](int firstRow, Image& into) {
+    const char* rows = static_cast<const char*>(surface->pixels) + ptrdiff_t{firstRow} * surface->pitch;
+    SDL_ConvertPixels(into.width, into.height, surface->format->format, rows, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                      into.pixels.data(), into.width * 4);
+    return into.pixels.data();
+  };
+  Image image(surface->w, shrink < 1 ? 1 : surface->h);
+  if (shrink < 1) return ShrinkRows({surface->w, surface->h}, shrink, [&](int y) { return convert(y, image); });
+  convert(0, image);
+  return image;
+}
+
 }  // namespace
 
-std::optional<Image> DecodeImage(std::string_view bytes) {
+std::optional<Image> DecodeImage(std::string_view bytes, float shrink) {
   const bool png = bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR";
   const bool jpeg = bytes.starts_with("\xFF\xD8");
   const uint32_t side = png ? std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)) : jpeg ? JpegSide(bytes) : 0;
@@ -69,11 +99,11 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
   SDL_RWclose(stream);
-  return ToImage(surface);
+  return ToImage(surface, shrink);
 }
 
-Image LoadImage(const std::string& path) {
-  std::optional<Image> image = ToImage(IMG_Load(path.c_str()));
+Image LoadImage(const std::string& path, float shrink) {
+  std::optional<Image> image = ToImage(IMG_Load(path.c_str()), shrink);
   if (!image) throw std::runtime_error("cannot read the picture " + path + ": " + SDL_GetError());
   return std::move(*image);
 }
@@ -91,28 +121,9 @@ std::string EncodePng(const Image& image) {
   return bytes;
 }
 
-// Colours are weighted by their alpha, so transparent pixels do not darken an edge.
-Image Shrink(const Image& image, int width, int height) {
-  const Vec2 ratio = Vec2(image.width, image.height) / Vec2(width, height);
-  Image result(width, height);
-  std::vector<glm::vec4> row(image.width);
-  for (int y = 0; y < height; ++y) {
-    std::ranges::fill(row, glm::vec4(0));
-    ForCovered(y, ratio.y, image.height, [&](int source, float weight) {
-      const Pixel* pixel = &image.At(0, source);
-      for (glm::vec4& sum : row) {
-        if (pixel->a != 0) sum += glm::vec4(pixel->b, pixel->g, pixel->r, 1) * (weight * static_cast<float>(pixel->a));
-        ++pixel;
-      }
-    });
-    for (int x = 0; x < width; ++x) {
-      glm::vec4 sum(0);
-      ForCovered(x, ratio.x, image.width, [&](int source, float weight) { sum += row[source] * weight; });
-      if (sum.w > 0)
-        result.At(x, y) = {ToByte(sum.x / sum.w), ToByte(sum.y / sum.w), ToByte(sum.z / sum.w), ToByte(sum.w)};
-    }
-  }
-  return result;
+Image Shrink(Image image, float factor) {
+  if (factor >= 1) return image;
+  return ShrinkRows({image.width, image.height}, factor, [&](int y) { return &image.At(0, y); });
 }
 
 void CutRound(Image& image) {

@@ -33,14 +33,17 @@ struct Image {
   std::vector<Pixel> pixels;  // rows from the top
 };
 
+// Both can shrink what they decode by a factor below 1, without ever holding a second copy at its full size.
+
 // For bytes from outside: PNG or JPEG only, and a size that is checked before anything is decoded.
-std::optional<Image> DecodeImage(std::string_view bytes);
+std::optional<Image> DecodeImage(std::string_view bytes, float shrink = 1);
 // For our own files. Throws when the file cannot be read.
-Image LoadImage(const std::string& path);
+Image LoadImage(const std::string& path, float shrink = 1);
+
 std::string EncodePng(const Image& image);
 
-// Averages the pixels that each new one covers. The size must not be larger than the image's.
-Image Shrink(const Image& image, int width, int height);
+// Averages the pixels that each new one covers. A factor of 1 or more changes nothing.
+Image Shrink(Image image, float factor);
 // Clears everything outside the inscribed ellipse.
 void CutRound(Image& image);
 

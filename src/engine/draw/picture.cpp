@@ -45,7 +45,7 @@ std::map<std::string, std::future<Image>>& Preloaded() {
 
 void PreloadPicture(std::string_view name) {
   IMG_Init(IMG_INIT_PNG);  // It counts its users, and not safely across threads.
-  Preloaded()[std::string(name)] = std::async(std::launch::async, LoadImage, FileOf(name));
+  Preloaded()[std::string(name)] = std::async(std::launch::async, LoadImage, FileOf(name), 1.0F);
 }
 
 uint64_t UniqueId() {
@@ -79,10 +79,10 @@ const std::string& Picture::Name() const {
 
 Vec2 Picture::Size() const { return m_Source ? m_Source->size : Vec2{0, 0}; }
 
-Image Picture::Source::Decode() const {
-  if (!bytes.empty()) return DecodeImage(bytes).value();
+Image Picture::Source::Decode(float shrink) const {
+  if (!bytes.empty()) return DecodeImage(bytes, shrink).value();
   auto preloaded = Preloaded().extract(name);
-  return preloaded ? preloaded.mapped().get() : LoadImage(FileOf(name));
+  return preloaded ? Shrink(preloaded.mapped().get(), shrink) : LoadImage(FileOf(name), shrink);
 }
 
 }  // namespace zv

@@ -43,7 +43,7 @@ class Picture {
     float density = 1;
     std::string bytes;  // of a downloaded picture
 
-    Image Decode() const;
+    Image Decode(float shrink) const;
   };
   const Source& GetSource() const { return *m_Source; }
 

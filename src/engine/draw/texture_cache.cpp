@@ -47,12 +47,7 @@ const Texture& TextureCache::ForPicture(const Picture::Source& picture, float zo
     level = std::min(levelAt(1), level + kSpareLevels);
   }
 
-  Image image = picture.Decode();
-  const float shrink = std::exp2(static_cast<float>(level) / 2) * m_PixelsPerUnit / picture.density;
-  if (shrink < 1) {
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(image.width, image.height) * shrink)), 1);
-    image = Shrink(image, size.x, size.y);
-  }
+  Image image = picture.Decode(std::exp2(static_cast<float>(level) / 2) * m_PixelsPerUnit / picture.density);
   if (round) CutRound(image);
   return Upload({picture.id, round, level}, image);
 }

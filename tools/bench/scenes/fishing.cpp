@@ -62,12 +62,23 @@ const BenchScene kCrowdedSea("fishing", [](Bench& bench) {
   bench.AtMost("ratio", cost.wholeMs / floor, 2);
 });
 
+double FrameMs(Bench& bench, int fishCount) {
+  Driver game = CrowdedSea(fishCount);
+  bench.Frames(game, kFramesPerSecond);
+  return bench.Frames(game, kFramesPerSecond).wholeMs;
+}
+
 const BenchScene kGrowth("fishing_growth", [](Bench& bench) {
-  const double hundred = LogicMs(100);
-  const double thousand = LogicMs(1000);
-  bench.Report("logic_100_ms", hundred);
-  bench.Report("logic_1000_ms", thousand);
-  bench.AtMost("growth", thousand / hundred, 10);
+  const double logic100 = LogicMs(100);
+  const double logic1000 = LogicMs(1000);
+  const double frame100 = FrameMs(bench, 100);
+  const double frame1000 = FrameMs(bench, 1000);
+  bench.Report("logic_100_ms", logic100);
+  bench.Report("logic_1000_ms", logic1000);
+  bench.Report("logic_growth", logic1000 / logic100);
+  bench.Report("frame_100_ms", frame100);
+  bench.Report("frame_1000_ms", frame1000);
+  bench.AtMost("frame_growth", frame1000 / frame100, 10);
 });
 
 }  // namespace
