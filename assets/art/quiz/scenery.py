@@ -40,7 +40,7 @@ def stage():
     hall = radial("hall", "#862034", "#420F28", "#15061A", cx=0.38, cy=0.42)
     body = (hall + lights + '<rect width="1280" height="720" fill="url(#hall)"/>' + drum(484, 250, 430, opacity=0.13)
             + beam(120, 430, 190, "#FFD98A") + beam(850, 540, 190, "#FFD98A") + floor(484, "#C23A34") + dust(1, 70)
-            + lantern(846, 70, 0.85) + lantern(920, 118, 0.62))
+            + lantern(858, 100, 0.85) + lantern(800, 128, 0.58))
     return Art("stage", 1280, 720, body, density=1.25)
 
 
@@ -53,12 +53,13 @@ def arena():
 
 
 def stands():
-    """Three tiers, each a lacquered desk on which the names are written."""
+    """Three tiers of lacquered desks, one a seat, on which the names are written."""
     body = linear("desk", "#6E1830", "#2E0A20") + '<rect width="1264" height="232" rx="14" fill="#0E031A80"/>'
-    for tier in range(3):
-        y = 44 + 76 * tier
-        body += (f'<rect x="1" y="{y}" width="1262" height="35" rx="9" fill="url(#desk)" stroke="{GOLD}" '
-                 'stroke-opacity=".45"/>')
+    for tier, seats in enumerate((14, 13, 14)):
+        for seat in range(seats):
+            x, y = 632 + 89 * (seat - seats / 2) + 1, 44 + 76 * tier
+            body += (f'<rect x="{x}" y="{y}" width="87" height="35" rx="7" fill="url(#desk)" stroke="{GOLD}" '
+                     'stroke-opacity=".45"/>')
     return Art("stands", 1264, 232, body, density=1.5)
 
 

@@ -15,7 +15,7 @@ Question ReadQuestion(const ParamObject& params, std::string_view answerTimeKey)
   return {.number = params.GetInt("number_question"),
           .questionText = params.GetString("question"),
           .answers = {params.GetString("a"), params.GetString("b"), params.GetString("c"), params.GetString("d")},
-          .delay = ReadSeconds(params, "delay_start"),
+          .delay_start = ReadSeconds(params, "delay_start"),
           .answerTime = ReadSeconds(params, answerTimeKey),
           .helpArray = ReadEach(params.GetArray("help_array"), ReadLifeline)};
 }

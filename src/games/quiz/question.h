@@ -36,8 +36,8 @@ struct Question {
   int number = 0;
   std::string questionText;
   PerAnswer<std::string> answers;
-  float delay = 0;       // before it is typed
-  float answerTime = 0;  // from the moment it has been typed
+  float delay_start = 0;  // before it is typed
+  float answerTime = 0;   // from the moment it has been typed
   std::vector<Lifeline> helpArray;
 };
 

@@ -32,9 +32,8 @@ QuestionView::Answer AddAnswer(const Node& parent, int index, Vec2 at, Vec2 size
   const Node button = ui::Image(parent, "answer_" + letter, at, "ui/tile_slate", size).Owner();
   ui::Tappable(button, size);
   const auto addMark = [&](std::string_view kind) {
-    Node mark =
-        ui::Image(button, fmt::format("{}_{}", kind, letter), {0, 0}, fmt::format("quiz/answer_{}", kind), size)
-            .Owner();
+    Node mark = ui::Image(button, fmt::format("{}_{}", kind, letter), {0, 0}, fmt::format("quiz/answer_{}", kind), size)
+                    .Owner();
     if (kind != "chosen") ui::Decal(mark, "quiz/mark_right", {32, 32}, size / 2.0F - Vec2{16, 8});
     mark.SetActive(false).Add<PopIn>(0.94F);
     return mark;

@@ -6,6 +6,8 @@
 #include "core/audio/audio_manager.h"
 #include "core/net/connector.h"
 #include "core/ui/toast.h"
+#include "core/util/saturating.h"
+#include "engine/scene/stage.h"
 #include "games/quiz/quiz_screen.h"
 
 namespace zv {
@@ -80,9 +82,13 @@ Sequence QuizScreen::RaiseAudienceBars(PerAnswer<int> percents, float stepSecond
   }
   checkCanAnswer = true;
   m_Area.bgTroGiupKhanGia.SetActive(true);
-  for (int step = 1; step <= kAudienceSteps; ++step) {
-    co_await Seconds(stepSeconds);
-    ShowAudienceBars(percents, step);
+  // Counted from the start: a wait for each step would round every one of them up to whole frames.
+  float elapsed = 0;
+  for (int step = 0; step < kAudienceSteps;) {
+    co_await NextFrame();
+    elapsed += Stage::Current().Delta();
+    step = std::min(ToInt(elapsed / stepSeconds), kAudienceSteps);
+    if (step > 0) ShowAudienceBars(percents, step);
   }
 }
 

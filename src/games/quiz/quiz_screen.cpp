@@ -31,8 +31,10 @@ void QuizBalances::Store() const {
 
 void QuizScreen::OnCreate() {
   m_Area.contentQuestion.Owner().Get<Typewriter>()->SetOnFinish([this] { QuestionTypewriterOnFinished(); });
+  constexpr std::array kOnClick{&QuizScreen::AnswerAOnClick, &QuizScreen::AnswerBOnClick, &QuizScreen::AnswerCOnClick,
+                                &QuizScreen::AnswerDOnClick};
   for (int i = 0; i < kAnswerCount; ++i) {
-    m_Area.answers[i].button.Get<Button>()->SetOnClick([this, i] { AnswerOnClick(i); });
+    m_Area.answers[i].button.Get<Button>()->SetOnClick([this, onClick = kOnClick[i]] { (this->*onClick)(); });
   }
   for (const LifelineButton& button : m_Area.goHelpArray) BindLifeline(button);
   for (const Handle<Sprite>& icon : m_Area.expertIcons) {
@@ -58,7 +60,7 @@ void QuizScreen::ConfirmLeaving(std::function<void()> onLeaving) const {
 
 void QuizScreen::ShowQuestion(Question question) {
   m_Question = std::move(question);
-  m_TimeLeft = m_Question.answerTime;
+  time_answer = m_Question.answerTime;
   SetTitle(m_Question.number);
   AudioManager::Instance().PlaySoundStartNumberQuestion(m_Question.number);
   AudioManager::Instance().PlayBGMusic(MusicFor(m_Question.number));
@@ -69,13 +71,13 @@ void QuizScreen::ShowQuestion(Question question) {
 void QuizScreen::SetTitle(int number) const { m_Area.titleQuestion->SetText(fmt::format("Câu số: {}", number)); }
 
 void QuizScreen::ClearQuestion() {
-  m_Question.delay = 0;
+  m_Question.delay_start = 0;
   Erase(m_Area.contentQuestion);
   for (const auto& answer : m_Area.answers) Erase(answer.content);
 }
 
 void QuizScreen::StepCountdown(float delta) {
-  m_Question.delay -= delta;
+  m_Question.delay_start -= delta;
   m_Area.clockAnim.SetActive(false);
   if (!IsCountingDown()) TypeQuestion();
 }
@@ -105,14 +107,14 @@ void QuizScreen::Erase(const Handle<Label>& label) {
 }
 
 bool QuizScreen::StepClock(float delta) {
-  if (m_TimeLeft <= 0) return true;
-  m_TimeLeft -= delta;
-  const bool running = m_TimeLeft > 0;
+  if (time_answer <= 0) return true;
+  time_answer -= delta;
+  const bool running = time_answer > 0;
   m_Area.clockAnim.SetActive(running);
   if (running) {
-    m_Area.clockAnimLb->SetText(std::to_string(ToInt(m_TimeLeft)));
-    m_Area.clockRing->SetFill(m_TimeLeft / std::max(m_Question.answerTime, m_TimeLeft))
-        .SetColor(m_TimeLeft < kHurrySeconds ? ui::kRed : ui::kGold);
+    m_Area.clockAnimLb->SetText(std::to_string(ToInt(time_answer)));
+    m_Area.clockRing->SetFill(time_answer / std::max(m_Question.answerTime, time_answer))
+        .SetColor(time_answer < kHurrySeconds ? ui::kRed : ui::kGold);
   } else {
     checkCanAnswer = false;
     HideHelpBtn();
@@ -120,7 +122,7 @@ bool QuizScreen::StepClock(float delta) {
   return running;
 }
 
-void QuizScreen::AnswerOnClick(int answer) {
+void QuizScreen::TapAnswer(int answer) {
   if (m_Area.answers[answer].content->ReadableText().empty()) return;
   HideHelpBtn();
   if (checkCanAnswer) SendMessage(m_Commands.answer, ParamObject().PutInt("selected", answer), mRoom);

@@ -19,7 +19,10 @@ struct QuizBalances {
 class QuizScreen : public Component {
  public:
   void QuestionTypewriterOnFinished();
-  void AnswerOnClick(int answer);
+  void AnswerAOnClick() { TapAnswer(0); }
+  void AnswerBOnClick() { TapAnswer(1); }
+  void AnswerCOnClick() { TapAnswer(2); }
+  void AnswerDOnClick() { TapAnswer(3); }
   virtual void HelpOnClick(const Node& button);
   static void ShowNotEnoughMoney();
   void IconChuyenGiaOnClick(const Node& icon) const;
@@ -50,11 +53,11 @@ class QuizScreen : public Component {
   void SetTitle(int number) const;
   // Empties the five labels and gives up a question that is not yet typed.
   void ClearQuestion();
-  bool IsCountingDown() const { return m_Question.delay > 0; }
+  bool IsCountingDown() const { return m_Question.delay_start > 0; }
   void StepCountdown(float delta);
   // False in the frame in which the time runs out.
   bool StepClock(float delta);
-  void SetAnswerTime(float seconds) { m_TimeLeft = seconds; }
+  void SetAnswerTime(float seconds) { time_answer = seconds; }
   virtual void OnAnswersShown() {}
 
   // Marks and the host. An index that is no answer shows and says nothing.
@@ -81,13 +84,14 @@ class QuizScreen : public Component {
   bool checkCanAnswer = false;
 
  private:
+  void TapAnswer(int answer);
   void TypeQuestion();
   void ShowAudienceBars(const PerAnswer<int>& percents, int cap) const;
   static void Type(const Handle<Label>& label, std::string_view text);
   static void Erase(const Handle<Label>& label);
 
   Commands m_Commands;
-  float m_TimeLeft = 0;
+  float time_answer = 0;  // what is left of it
   int answer_selected_chuyen_gia = 0;
 };
 

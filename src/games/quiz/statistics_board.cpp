@@ -58,10 +58,10 @@ Node StatisticsBoard::AddBoard(const Node& parent, Vec2 at, Vec2 size) {
     const Vec2 corner = Vec2(kMargin) - size / 2.0F + step * Vec2(column, 1 - row);
     return Rect{corner, corner + step - kGap};
   };
-  topArenaLb = {AddFigure(board, "arena_first", cell(0, 0, 4), "icon/medal_1", "Hạng nhất"),
-                AddFigure(board, "arena_second", cell(0, 1, 4), "icon/medal_2", "Hạng nhì"),
-                AddFigure(board, "arena_third", cell(0, 2, 4), "icon/medal_3", "Hạng ba")};
-  questionBestLb = AddFigure(board, "question_best", cell(0, 3, 4), "quiz/summit", "Câu cao nhất");
+  top1ArenaLb = AddFigure(board, "arena_first", cell(0, 0, 4), "icon/medal_1", "Hạng nhất");
+  top2ArenaLb = AddFigure(board, "arena_second", cell(0, 1, 4), "icon/medal_2", "Hạng nhì");
+  top3ArenaLb = AddFigure(board, "arena_third", cell(0, 2, 4), "icon/medal_3", "Hạng ba");
+  questionBestLb = AddFigure(board, "question_best", cell(0, 3, 4), "quiz/summit", "Câu kỷ lục");
   rateCorrectLb = AddFigure(board, "rate_all", cell(1, 0, 3), "quiz/target", "Trả lời đúng");
   rateSoloLb = AddFigure(board, "rate_solo", cell(1, 1, 3), "quiz/bulb", "Chơi đơn");
   rateArenaLb = AddFigure(board, "rate_arena", cell(1, 2, 3), "icon/trophy", "Đấu trường");
@@ -80,7 +80,9 @@ void StatisticsBoard::AddLevelBar(const Node& parent, Vec2 at, float width) {
 
 void StatisticsBoard::ShowThongKe(const QuizStatistics& statistics) const {
   const auto& [arenaWins, arena, solo, questionBest, exp, nextExp, level] = statistics;
-  for (size_t i = 0; i < arenaWins.size(); ++i) topArenaLb[i]->SetText(std::to_string(arenaWins[i]));
+  top1ArenaLb->SetText(std::to_string(arenaWins[0]));
+  top2ArenaLb->SetText(std::to_string(arenaWins[1]));
+  top3ArenaLb->SetText(std::to_string(arenaWins[2]));
   rateCorrectLb->SetText(FormatRate({arena.correct + solo.correct, arena.total + solo.total}, ' '));
   rateArenaLb->SetText(FormatRate(arena, '\n'));
   rateSoloLb->SetText(FormatRate(solo, '\n'));

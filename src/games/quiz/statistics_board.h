@@ -34,7 +34,9 @@ class StatisticsBoard {
   void ShowLevel(int level) const;
 
  private:
-  std::array<Handle<Label>, 3> topArenaLb;
+  Handle<Label> top1ArenaLb;
+  Handle<Label> top2ArenaLb;
+  Handle<Label> top3ArenaLb;
   Handle<Label> rateCorrectLb;
   Handle<Label> rateArenaLb;
   Handle<Label> rateSoloLb;

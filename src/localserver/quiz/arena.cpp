@@ -33,6 +33,10 @@ Arena::Arena(Server& server, QuestionBank& questions, QuizRecords& records)
 void Arena::Join(Session& player) {
   if (m_Audience.empty()) Gather(kBotsOnOpening);
   m_Audience.push_back(&player);
+  SendOverview(player);
+}
+
+void Arena::SendOverview(Session& player) const {
   ParamArray players;
   for (const Contestant& contestant : m_Contestants) players.push_back(Describe(contestant));
   const int state = m_Phase == Phase::kFinished ? 3 : IsRunning() ? 2 : 1;
@@ -171,6 +175,8 @@ void Arena::SendReady(Session& player) const {
 void Arena::Reset() {
   Clear();
   Broadcast("mivo_arena_reset_match", ParamObject().PutInt("game_secession", m_MatchNumber));
+  // No other reply would bring the places and the experience that the podium has just given.
+  for (Session* player : m_Audience) SendOverview(*player);
   Gather(0);
 }
 

@@ -112,6 +112,8 @@ TEST(ArenaScreen, RankingShowsHowFarEachLeaderHasMoved) {
     EXPECT_FALSE(game.Sees(hidden)) << hidden;
   }
   EXPECT_EQ(game.Text("rank_4/badge"), "4");
+  game.Reply("mivo_arena_reset_match", R"({"game_secession": 8})");
+  EXPECT_FALSE(game.Sees("rank_1")) << "the next match starts with no leaders";
 }
 
 TEST(ArenaScreen, MarksTheRightAnswerInTheStyleOfTheOutcome) {
@@ -155,7 +157,7 @@ TEST(ArenaScreen, ClockRunsThroughALifelineAndThePodiumEndsIt) {
   game.Reply("mivo_arena_show_question", SomeQuestion(1, 0));
   game.Wait(0.5);
   game.Reply("mivo_arena_help", Paid(0).PutString("id", "help_khangia").PutIntArray("list_percent", {70, 10, 10, 10}));
-  game.Wait(1);
+  game.Wait(0.9);
   EXPECT_EQ(game.Text("clock"), "18");
   const ParamObject winner = Rival(5)
                                  .PutInt("money_win", 1'234'567)

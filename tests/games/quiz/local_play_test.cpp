@@ -127,6 +127,9 @@ TEST(LocalArena, TwoPlayersShareAMatchAndItsChat) {
 
   AwaitNode(game, "play");
   EXPECT_TRUE(game.Sees("#2"));
+  game.Wait(0.3);
+  const std::string places[] = {"arena_first", "arena_second", "arena_third"};
+  EXPECT_EQ(game.Text(places[me - winners.begin()]), "1");
   LeaveForTheLobby(game);
 }
 

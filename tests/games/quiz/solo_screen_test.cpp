@@ -120,7 +120,9 @@ TEST(SoloScreen, AudienceFriendAndExpertKeepTheirTimes) {
   game.Reply("mivo_solo_help", Helped("help_khangia").PutIntArray("list_percent", {45, 130, 15}));
   game.Wait(4.9);
   EXPECT_FALSE(game.Sees("audience"));
-  game.Wait(3.8);
+  EXPECT_TRUE(game.Sees("lifeline_notice"));
+  game.Wait(2.2, 20);
+  EXPECT_FALSE(game.Sees("lifeline_notice"));
   EXPECT_THAT(game.Texts(), IsSupersetOf({"45%", "100%", "15%", "0%"}));
   game.Wait(2);
   EXPECT_TRUE(game.Sees("130%"));
@@ -164,8 +166,9 @@ TEST(SoloScreen, RevealsARightAnswerAndPaysItWhenTheCoinsLand) {
   EXPECT_THAT(game.Sounds(), ElementsAre("coin_init", "coin_add"));
 }
 
-TEST(SoloScreen, StoppingDuringTheCountdownLeavesNothingForTheNextMatch) {
+TEST(SoloScreen, StoppingLeavesNothingForTheNextMatch) {
   Driver game = Asked();
+  game.Reply("mivo_solo_help", Helped("help_khangia").PutIntArray("list_percent", {70, 10, 10, 10}));
   game.Reply("mivo_show_question", SomeQuestion(5, 2, {Offer("help_50", 2000)}));
   game.Tap("stop");
   game.Reply("mivo_stop_solo", Success());
@@ -181,10 +184,11 @@ TEST(SoloScreen, StoppingDuringTheCountdownLeavesNothingForTheNextMatch) {
   EXPECT_THAT(game.Texts(), IsSupersetOf({"Đã dừng", "4 Câu", "12.3s", "-1.500", "+1.200 EXP"}));
   EXPECT_THAT(game.Sounds(), IsSupersetOf({"mivo_finish_match", "mivo_bg_lobby"}));
   game.Tap("continue");
+  game.Wait(5, 10);  // the audience votes on
   game.Reply("mivo_play_solo", Paid(9000));
   game.Wait(2);
   EXPECT_EQ(game.Text("content_question"), "");
-  EXPECT_FALSE(game.Sees("help_50") || game.Sees("clock"));
+  EXPECT_FALSE(game.Sees("help_50") || game.Sees("clock") || game.Sees("audience"));
 }
 
 TEST(SoloScreen, AnswerIndexesOutOfRangeMarkNothing) {

@@ -8,14 +8,10 @@ namespace zv {
 namespace {
 
 constexpr std::pair<std::string_view, MiniGame> kBalanceReplies[] = {
-    {"slotmachine_bet", MiniGame::kSlotMachine},
-    {"easteregg_bet", MiniGame::kEasterEgg},
-    {"minipoker_bet", MiniGame::kMiniPoker},
-    {"minigame_taixiu_get_table_info", MiniGame::kTaiXiu},
-    {"minigame_taixiu_bet", MiniGame::kTaiXiu},
-    {"minigame_taixiu_finish_match", MiniGame::kTaiXiu},
-    {"baucua_get_table_info", MiniGame::kBauCua},
-    {"baucua_bet", MiniGame::kBauCua},
+    {"slotmachine_bet", MiniGame::kSlotMachine},  {"easteregg_bet", MiniGame::kEasterEgg},
+    {"minipoker_bet", MiniGame::kMiniPoker},      {"minigame_taixiu_get_table_info", MiniGame::kTaiXiu},
+    {"minigame_taixiu_bet", MiniGame::kTaiXiu},   {"minigame_taixiu_finish_match", MiniGame::kTaiXiu},
+    {"baucua_get_table_info", MiniGame::kBauCua}, {"baucua_bet", MiniGame::kBauCua},
     {"baucua_finish_match", MiniGame::kBauCua},
 };
 

@@ -26,7 +26,8 @@ constexpr float kLongestPause = 1;
 void JackpotMeter::Count(int64_t from, int64_t to) {
   m_Amount = to;
   m_Count.Stop();
-  m_Count = m_Label.Owner().Start(SceneMain::ShowEffectMoneyLabel(m_Label, from, SaturatingSub(to, from), m_Seconds, "."));
+  m_Count =
+      m_Label.Owner().Start(SceneMain::ShowEffectMoneyLabel(m_Label, from, SaturatingSub(to, from), m_Seconds, "."));
 }
 
 JackpotController::JackpotController(const Labels& labels, Jackpots ConfigRecord::*followed) : m_Followed(followed) {

@@ -20,9 +20,9 @@ SlotTurn ReadTurn(const ParamObject& record, const std::string& keyEnding) {
 }  // namespace
 
 std::string_view GetSpriteName(int id) {
-  constexpr std::string_view kNames[kSlotSymbols] = {
-      "icon_bar",    "icon_seven", "icon_bell",  "icon_cherry", "icon_waterlemon", "icon_grape",
-      "icon_orange", "icon_lemon", "icon_apple", "icon_wild",   "icon_scatter",    "icon_bonus"};
+  constexpr std::string_view kNames[kSlotSymbols] = {"icon_bar",        "icon_seven", "icon_bell",    "icon_cherry",
+                                                     "icon_waterlemon", "icon_grape", "icon_orange",  "icon_lemon",
+                                                     "icon_apple",      "icon_wild",  "icon_scatter", "icon_bonus"};
   if (id == -1) id = RandomInt(0, kSlotSymbols);
   return kNames[id >= 0 && id < kSlotSymbols ? id : 0];
 }
@@ -42,7 +42,8 @@ SlotTurn SlotTurn::ReadPaid(const ParamObject& reply) {
 std::vector<SlotTurn> SlotTurn::ReadFree(const ParamObject& reply) {
   std::vector<SlotTurn> turns;
   if (reply.GetInt("number_free_spin") <= 0) return turns;
-  for (const ParamObject& entry : reply.GetArray("free_spin_result")) turns.push_back(ReadTurn(entry, "_when_free_spin"));
+  for (const ParamObject& entry : reply.GetArray("free_spin_result"))
+    turns.push_back(ReadTurn(entry, "_when_free_spin"));
   return turns;
 }
 

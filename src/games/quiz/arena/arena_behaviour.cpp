@@ -78,7 +78,7 @@ void MIVOArenaGameBehaviour::StepQuestion(float delta) {
   m_View.goLbTimeStart.SetActive(false);
   if (IsCountingDown()) {
     StepCountdown(delta);
-    m_View.lb_time_cooldown_play->SetText(std::to_string(ToInt(m_Question.delay)));
+    m_View.lb_time_cooldown_play->SetText(std::to_string(ToInt(m_Question.delay_start)));
   } else if (checkAnimClockEnable) {
     checkAnimClockEnable = StepClock(delta);
   }

@@ -2,6 +2,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/config.h"
 #include "core/ui/toast.h"
+#include "core/util/saturating.h"
 #include "games/quiz/arena/arena_behaviour.h"
 
 namespace zv {
@@ -26,6 +27,7 @@ void ClearMark(const Handle<PlayerMIVOOther>& seat) {
 
 void MIVOArenaGameBehaviour::OnReady(const ParamObject& params) {
   time_ready = ReadSeconds(params, "time_ready");
+  m_View.lbTimeStart->SetText(std::to_string(ToInt(time_ready)));
   m_View.goLbTimeStart.SetActive(true);
 }
 
@@ -81,8 +83,9 @@ Sequence MIVOArenaGameBehaviour::ShowResultQuestion(QuestionResult result) {
 void MIVOArenaGameBehaviour::MarkSeats(const QuestionResult& result, bool right) const {
   m_View.myPlayer->SetStateResult(Judged(right));
   for (const QuestionResult::Entry& entry : result.players) {
-    if (const auto seat = m_View.stands.GetPlayerMIVOOtherByUserName(entry.user_name))
+    if (const auto seat = m_View.stands.GetPlayerMIVOOtherByUserName(entry.user_name)) {
       seat->SetStateResult(Judged(entry.right));
+    }
     if (entry.revive && entry.user_name == Config.__USER_NAME__ && IsSeated()) m_View.goHelpRevive.Show(*entry.revive);
   }
 }

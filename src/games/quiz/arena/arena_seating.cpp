@@ -74,6 +74,7 @@ void MIVOArenaGameBehaviour::OnReset(const ParamObject& params) {
   m_View.podium.Hide();
   m_View.goHelpRevive.Hide();
   m_View.stands.Clear();
+  m_View.ranking.Show({});
   UpdateTotalPlayer();
   PlaySound("message_sent");
   SetSeated(false);

@@ -17,7 +17,8 @@ constexpr Vec2 kOwnSize{180, 384};
 void AddTopRow(const Node& root, ArenaView& view, StatisticsBoard& statistics) {
   view.btnBack = ui::RoundButton(root, "back", {-596, kTopRowY}, "ui/back", {}, ui::Tone::kSlate, 56);
   statistics.AddLevelBar(root, {-410, kTopRowY}, 270);
-  ui::Text(root, "heading", {0, kTopRowY}, "ĐẤU TRƯỜNG", ui::kBanner.Sized(38));
+  // Low enough to clear a banner ad at the top edge.
+  ui::Text(root, "heading", {0, kTopRowY - 12}, "ĐẤU TRƯỜNG", ui::kBanner.Sized(30));
   const Node match = ui::Image(root, "match_number", {300, kTopRowY}, "ui/capsule", {130, 42}).Owner();
   view.txtSecssion = ui::Caption(match, "", ui::kAmount.Fit(106));
   const Node rivals = ui::Image(root, "rivals", {440, kTopRowY}, "ui/capsule", {120, 42}).Owner().SetActive(false);
@@ -69,10 +70,11 @@ void AddChat(const Node& root, ArenaView& view) {
   view.unreadLb = ui::Caption(view.goDotRedChat.SetActive(false), "", ui::kStrong.Sized(17).Fit(24));
 
   // Over the ranking and the end of the stands, so that the question can still be answered.
-  const Node window = view.goChatWindow = ui::Board(root, "chat_window", {kRankingX - 3, -42}, {304, 616}, "CHAT");
+  const Node window = view.goChatWindow = ui::Board(root, "chat_window", {kRankingX - 3, -32}, {304, 636});
   window.SetActive(false).Add<Panel>(ui::kBoardDepth);
-  view.mChatInputExtension = AddChatInput(window, {0, -264}, 272, AddChatList(window, {0, 22}, {272, 500}));
-  view.btnCloseChat = ui::RoundButton(window, "close_chat", {126, 300}, "ui/close", {}, ui::Tone::kRed, 50);
+  ui::Caption(window, "TRÒ CHUYỆN", ui::kDisplay.Sized(25).Pivoted(kLeft), {-128, 280});
+  view.mChatInputExtension = AddChatInput(window, {0, -274}, 272, AddChatList(window, {0, 4}, {272, 484}));
+  view.btnCloseChat = ui::RoundButton(window, "close_chat", {112, 280}, "ui/close", {}, ui::Tone::kRed, 50);
 }
 
 }  // namespace

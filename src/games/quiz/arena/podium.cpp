@@ -19,6 +19,8 @@ constexpr SeatLook kLook{.diameter = 112, .width = 210, .textSize = 24};
 }  // namespace
 
 Podium::Podium(const Node& parent) : goFinishPanel(parent.AddChild("podium").SetActive(false)) {
+  // Over the emotions that the stands still play, and under the chat.
+  goFinishPanel.Add<Panel>(ui::kBoardDepth);
   goFinishPanel.Add<ColorRect>(kEverywhere, ui::kScrim);
   const Node board = ui::Board(goFinishPanel, "podium_board", {0, -24}, kBoardSize, "VINH DANH");
   board.Add<PopIn>();
@@ -29,7 +31,7 @@ Podium::Podium(const Node& parent) : goFinishPanel(parent.AddChild("podium").Set
     const Vec2 size{kStepWidth, top.y - kFloor};
     const Node step = board.AddChild(fmt::format("step_{}", place), top);
     ui::Decal(step, fmt::format("quiz/step_{}", place), size, {0, -size.y / 2});
-    ui::Decal(step, fmt::format("icon/medal_{}", place), {58, 58}, {0, -30});
+    ui::Decal(step, fmt::format("icon/medal_{}", place), {58, 58}, {0, -36});
     const Node winner = step.AddChild(fmt::format("winner_{}", place));
     playersVictory.push_back({winner, AddArenaSeat(winner, "seat", {0, 118}, kLook),
                               ui::Text(winner, "gold_won", {0, -82}, "", ui::kDisplay.Sized(32).Fit(210)),
@@ -47,10 +49,10 @@ void Podium::Show(const std::vector<Winner>& winners) const {
     if (!step.winner.SetActive(i < winners.size()).Active()) continue;
     const Winner& winner = winners[i];
     step.seat->Init(winner.player);
-    step.gold->SetText("+" + FormatMoney::formatAddChar(winner.gold, ","));
-    step.exp->SetText(fmt::format("+{} EXP", FormatMoney::formatAddChar(winner.exp, ",")));
-    step.rightAnswers->SetText(fmt::format("{} Câu", winner.rightAnswers));
-    step.time->SetText(FormatSeconds(winner.seconds));
+    step.txtMoneyWinPlayerVictory->SetText("+" + FormatMoney::formatAddChar(winner.gold, ","));
+    step.txtExpPlayerVictory->SetText(fmt::format("+{} EXP", FormatMoney::formatAddChar(winner.exp, ",")));
+    step.txtAnswerCorrecVictory->SetText(fmt::format("{} Câu", winner.rightAnswers));
+    step.txtTimePlayerVictory->SetText(FormatSeconds(winner.seconds));
   }
 }
 

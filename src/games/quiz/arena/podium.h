@@ -18,10 +18,10 @@ class Podium {
   struct Step {
     Node winner;  // holds the rest
     Handle<PlayerMIVOOther> seat;
-    Handle<Label> gold;
-    Handle<Label> exp;
-    Handle<Label> rightAnswers;
-    Handle<Label> time;
+    Handle<Label> txtMoneyWinPlayerVictory;
+    Handle<Label> txtExpPlayerVictory;
+    Handle<Label> txtAnswerCorrecVictory;
+    Handle<Label> txtTimePlayerVictory;
   };
 
   Node goFinishPanel;

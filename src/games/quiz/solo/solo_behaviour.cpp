@@ -30,8 +30,8 @@ void MIVOSoloGameBehaviour::OnCreate() {
   m_View.btnBack->SetOnClick([this] { BackLobbyOnClick(); });
   m_View.btnPlay->SetOnClick([] { BntPlaySoloOnClick(); });
   m_View.btnStopGame->SetOnClick([this] { BntStopSoloOnClick(); });
-  m_View.btnLeft->SetOnClick([] { Controller().PriviosPackQuestion(); });
-  m_View.btnRight->SetOnClick([] { Controller().NextPackQuestion(); });
+  m_View.btnLeft->SetOnClick([] { PriviosPackQuestion(); });
+  m_View.btnRight->SetOnClick([] { NextPackQuestion(); });
   SetBtnStatePlay(false);
 }
 
@@ -101,6 +101,10 @@ void MIVOSoloGameBehaviour::ShowCurrentBetInfo(const QuestionPacks& packs) const
   m_View.moneyBetLb->SetText(packs.IsFree() ? std::string(kFree) : Dotted(packs.Bet()));
   m_View.ladder.Show(packs.Awards(), packs.FirstQuestion());
 }
+
+void MIVOSoloGameBehaviour::NextPackQuestion() { Controller().NextPackQuestion(); }
+
+void MIVOSoloGameBehaviour::PriviosPackQuestion() { Controller().PriviosPackQuestion(); }
 
 void MIVOSoloGameBehaviour::BntPlaySoloOnClick() {
   const QuestionPacks& packs = Controller().Packs();

@@ -19,6 +19,8 @@ class MIVOSoloGameBehaviour : public QuizScreen {
   void SetBtnStatePlay(bool isPlaying) const;
   void ShowCurrentBetInfo(const QuestionPacks& packs) const;
 
+  static void NextPackQuestion();
+  static void PriviosPackQuestion();
   static void BntPlaySoloOnClick();
   void BntStopSoloOnClick() const;
   void BackLobbyOnClick() const;
@@ -57,6 +59,7 @@ class MIVOSoloGameBehaviour : public QuizScreen {
   Sequence CoinEffect(int amount, int question);
   Sequence CoinEffectLose(int amount, int question);
   Sequence ShowFinishMatch(float delay, MatchResult result);
+  void ClearQuestionArea();
 
   // The lifelines (solo_lifelines.cpp). The clock stands still while answering is not allowed.
   void OnHelp(const ParamObject& params);
@@ -64,6 +67,8 @@ class MIVOSoloGameBehaviour : public QuizScreen {
   Sequence ShowHelpKhanGia(PerAnswer<int> percents) override;
   Sequence ShowHelpChuyenGia(int suggested) override;
   Sequence ShowHelpCallFriend(int suggested);
+  // Waits, and says what for: with the sound off the screen would seem to hang.
+  Sequence WaitWithNotice(std::string_view words, float seconds);
 
   SoloView m_View;
   float deltaFilled = 1;

@@ -29,7 +29,7 @@ void MIVOSoloGameBehaviour::OnHelp(const ParamObject& params) {
 Sequence MIVOSoloGameBehaviour::ShowHelp50(std::vector<int> removed) {
   checkCanAnswer = false;
   AudioManager::Instance().PlaySoundMC("remove50");
-  co_await Seconds(kFiftyFiftyAnnounced);
+  co_await WaitWithNotice("Đang bỏ hai đáp án sai...", kFiftyFiftyAnnounced);
   RemoveAnswers(removed);
   checkCanAnswer = true;
 }
@@ -37,7 +37,7 @@ Sequence MIVOSoloGameBehaviour::ShowHelp50(std::vector<int> removed) {
 Sequence MIVOSoloGameBehaviour::ShowHelpKhanGia(PerAnswer<int> percents) {
   checkCanAnswer = false;
   AudioManager::Instance().PlaySoundMC("help_ask");
-  co_await Seconds(kAudienceVotes);
+  co_await WaitWithNotice("Khán giả đang bình chọn...", kAudienceVotes);
   co_await RaiseAudienceBars(percents, kAudienceStep);
   co_await SettleAudienceBars(percents);
 }
@@ -54,13 +54,22 @@ Sequence MIVOSoloGameBehaviour::ShowHelpCallFriend(int suggested) {
   checkCanAnswer = false;
   ShowSuggestion(m_Area.starCallFriend, suggested);
   AudioManager::Instance().PlaySoundMC("conect_call");
-  co_await Seconds(kPhoneRings);
+  co_await WaitWithNotice("Đang gọi cho người thân...", kPhoneRings);
   if (IsAnswer(suggested)) AudioManager::Instance().PlaySoundTroGiup(suggested);
   checkCanAnswer = true;
-  co_await Seconds(kFriendSpeaks);
+  co_await WaitWithNotice("Người thân đang trả lời...", kFriendSpeaks);
   m_Area.starCallFriend.card.SetActive(true);
   co_await Seconds(kFriendCardStays);
   m_Area.starCallFriend.card.SetActive(false);
+}
+
+Sequence MIVOSoloGameBehaviour::WaitWithNotice(std::string_view words, float seconds) {
+  const Handle<Label> notice = m_View.lifelineNotice;
+  notice->SetText(words);
+  notice.Owner().SetActive(true);
+  co_await Seconds(seconds);
+  // Another lifeline may have taken the plate meanwhile.
+  if (notice->Text() == words) notice.Owner().SetActive(false);
 }
 
 }  // namespace zv

@@ -31,14 +31,13 @@ void MIVOSoloGameBehaviour::OnPlay(const ParamObject& params) {
   PlaySound("mivo_start");
   SetBtnStatePlay(true);
   UpdateMoneyNow();
-  checkCanAnswer = false;
-  HideAllBGSelect();
+  ClearQuestionArea();
   m_View.ladder.ResetTimeAnswer();
 }
 
 void MIVOSoloGameBehaviour::OnQuestion(const ParamObject& params) {
   Question question = ReadQuestion(params, "time_answer_solo");
-  if (question.delay > 0) deltaFilled = Stage::Current().UnscaledDelta() / question.delay;
+  if (question.delay_start > 0) deltaFilled = Stage::Current().UnscaledDelta() / question.delay_start;
   m_View.filled_next_quest->SetFill(0);
   HideAllBGSelect();
   ShowQuestionArea(true);
@@ -114,7 +113,7 @@ void MIVOSoloGameBehaviour::OnFinishMatch(const ParamObject& params) {
 
 Sequence MIVOSoloGameBehaviour::ShowFinishMatch(float delay, MatchResult result) {
   co_await Seconds(delay);
-  HideAllBGSelect();
+  ClearQuestionArea();
   SetBtnStatePlay(false);
   ShowToast(result.message);
   ShowThongKe(result.statistics);
@@ -123,18 +122,21 @@ Sequence MIVOSoloGameBehaviour::ShowFinishMatch(float delay, MatchResult result)
   m_View.resultGoldLb->SetText((result.gold < 0 ? "-" : "+") + Dotted(std::abs(int64_t{result.gold})));
   m_View.resultExpLb->SetText(fmt::format("+{} EXP", Dotted(result.exp)));
   m_View.fxResult.SetActive(true);
-
-  // Nothing of this match may be left when the question area shows again.
-  ClearQuestion();
-  HideHelpBtn();
-  checkCanAnswer = false;
-  m_Area.clockAnim.SetActive(false);
-  m_Area.titleQuestion->SetText("");
-
   m_View.popupResult->ChangeBoardState(true, true);
   PlaySound("mivo_finish_match");
   AudioManager::Instance().PlayBGMusic("mivo_bg_lobby");
   ShowWaitting(false);
+}
+
+// At both ends of a match, since a lifeline that was bought just before a stop plays on after it.
+void MIVOSoloGameBehaviour::ClearQuestionArea() {
+  ClearQuestion();
+  HideAllBGSelect();
+  HideHelpBtn();
+  checkCanAnswer = false;
+  m_Area.clockAnim.SetActive(false);
+  m_Area.titleQuestion->SetText("Chuẩn bị");
+  m_View.lifelineNotice.Owner().SetActive(false);
 }
 
 }  // namespace zv

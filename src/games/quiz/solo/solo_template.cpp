@@ -41,6 +41,12 @@ Handle<Sprite> AddCountdown(const Node& parent) {
   return ring;
 }
 
+Handle<Label> AddLifelineNotice(const Node& parent) {
+  const Node plate = ui::Image(parent, "lifeline_notice", {118, 126}, "ui/button_violet", {304, 40}).Owner();
+  plate.SetActive(false).Add<PopIn>();
+  return ui::Caption(plate, "", ui::kStrong.Sized(19).Fit(272));
+}
+
 Handle<Label> AddResultLine(const Node& board, std::string_view name, int line, const Picture& icon,
                             std::string_view caption) {
   const Vec2 at{130, 112 - 66 * static_cast<float>(line)};
@@ -87,6 +93,7 @@ void BuildSoloQuiz(const Node& root) {
                    .expertAt = {108, 214}},
                   area);
   view.filled_next_quest = AddCountdown(area.goQuestion);
+  view.lifelineNotice = AddLifelineNotice(area.goQuestion);
   view.btnStopGame = ui::PillButton(root, "stop", {180, kBottomRowY}, {228, 64}, "DỪNG CHƠI", ui::Tone::kRed);
   view.effectPanel = root.AddChild("effects");
   view.posCoin = root.AddChild("coin_target", kGoldPurseAt - Vec2{88, 0});

@@ -26,6 +26,7 @@ struct SoloView {
   AwardLadder ladder;
   Handle<Button> btnStopGame;
   Handle<Sprite> filled_next_quest;
+  Handle<Label> lifelineNotice;  // on the node of its plate
 
   Node effectPanel;
   Node posCoin;
