@@ -46,7 +46,7 @@ def chest(opening):
 
 def pictures():
     yield Art("cabinet", WIDTH, HEIGHT, cabinet(), bleed=24, density=1.5)
-    yield Art("crest", 420, 84, centred(420, 84, slab(0, 0, 330, 62, 16, "url(#red)", "url(#gold)", 5, LIFTED) + lettering("SLOT TÀI LỘC", 0, 1, 36)))
+    yield Art("crest", 420, 84, centred(420, 84, slab(0, 0, 330, 62, 16, "url(#red)", "url(#gold)", 5, LIFTED) + lettering("HŨ TÀI LỘC", 0, 1, 36)))
     sign = shade(280, 125) + emoji("🏮", 0, -76, 90) + ribbon(470, 80, "url(#violet)", "#321A78") + lettering("QUAY MIỄN PHÍ", 0, 3, 52)
     yield Art("free_spin", 580, 250, centred(580, 250, sign), density=1.5)
     for frame in range(6):

@@ -15,7 +15,10 @@ template <class Controller>
 void WireGame(MiniGameSlots& slots, ScreenTemplate build) {
   constexpr MiniGame kGame = Controller::kGame;
   Templates::Instance().Add(std::string(FactsOf(kGame).panel), std::move(build));
-  slots.Open = [] { ButtonMiniGamesController::Instance().BtGameOnClick(kGame); };
+  slots.Open = [] {
+    const RingButton* button = std::ranges::find(kRingButtons, Controller::kGame, &RingButton::game);
+    (ButtonMiniGamesController::Instance().*button->onClick)();
+  };
   slots.Update = [](float delta) { Controller::Instance().Update(delta); };
   if constexpr (requires(Controller game) { game.Destroy(false); }) {
     slots.Destroy = [] { Controller::Instance().Destroy(false); };

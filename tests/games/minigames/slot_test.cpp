@@ -116,14 +116,28 @@ TEST(SlotMachine, BonusGameLeadsOnToFreeSpinsWhichDoNotRepeatTheJackpot) {
   EXPECT_THAT(game.SentNames(), ElementsAre("slotmachine.slotmachine_bet"));
 }
 
-TEST(SlotMachine, RefusedOrUnreadableAnswerEndsAutoSpinAndLeavesTheMachineReady) {
-  Driver game = Slot(TableInfo({}, {}));
-  EXPECT_THAT(game.Rejected(), ElementsAre("slotmachine_get_table_info"));
-  EXPECT_FALSE(TakesABet(game));
-  game.Reply("slotmachine_get_table_info", TableInfo());
+TEST(SlotMachine, TableWithoutLevelsShowsItsPayAndTakesNoBet) {
+  for (const ParamObject& info : {TableInfo({7}, {}), TableInfo({7}).PutArray("bets_arr", {})}) {
+    Driver game = Slot(info);
+    EXPECT_EQ(game.Text("SlotmachinePanel/0/7/5/0/1/0/0"), "x7");
+    game.Tap("add_bet");
+    EXPECT_FALSE(TakesABet(game));
+  }
+}
 
+TEST(SlotMachine, SpinWithAShortRowStillRollsAndPays) {
+  Driver game = Slot();
+  Spin(game, Accepted(500).PutIntArray("line_2", {4, 5}));
+  game.Wait(10);
+  EXPECT_THAT(ShownRow(game, kWindow, 1),
+              ElementsAre("slot/symbol/4", "slot/symbol/5", "slot/symbol/0", "slot/symbol/0", "slot/symbol/0"));
+  EXPECT_EQ(Config.__MONEY__, kFinalBalance);
+}
+
+TEST(SlotMachine, RefusedOrUnreadableAnswerEndsAutoSpinAndLeavesTheMachineReady) {
+  Driver game = Slot();
   const ParamObject refusal = ParamObject().PutInt("can_bet", 0).PutString("message", "Hết tiền");
-  for (const ParamObject& answer : {refusal, Accepted(0).PutIntArray("line_2", {1})}) {
+  for (const ParamObject& answer : {refusal, ParamObject().PutInt("can_bet", 1)}) {
     game.Tap("auto_spin");
     EXPECT_EQ(game.Sent().size(), 1U);
     game.Reply("slotmachine_bet", answer);

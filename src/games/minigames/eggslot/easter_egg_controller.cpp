@@ -40,10 +40,10 @@ void EasterEggController::OnTableInfo(const ParamObject& params) {
   std::erase_if(factors, [](float factor) { return !(factor > 0); });
   std::ranges::sort(factors, std::greater());
 
-  m_Stake = {.bet = table.bets.front()};
+  m_Stake = {.bet = table.FirstLevel()};
   easterEggBehaviour->SetTablePay(factors);
   easterEggBehaviour->SetButtonBet(table);
-  canBet = true;
+  canBet = !table.bets.empty();
 }
 
 void EasterEggController::OnBetAccepted(const ParamObject& params) {

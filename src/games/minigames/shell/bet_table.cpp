@@ -11,13 +11,13 @@ const ParamObject& BetTable::RecordIn(const ParamObject& tableInfo) {
 }
 
 BetTable BetTable::Read(const ParamObject& tableInfo) {
+  if (tableInfo.GetArray("bets_arr").empty()) return {};
   const ParamObject& record = RecordIn(tableInfo);
   return {record.GetIntArray("bets"), ReadJackpots(record)};
 }
 
 BetTable BetTable::ReadSorted(const ParamObject& tableInfo) {
   BetTable table = Read(tableInfo);
-  Require(!table.bets.empty(), "bets", "is empty");
   std::ranges::sort(table.bets);
   return table;
 }

@@ -13,13 +13,14 @@ inline constexpr int kPaylineCount = 20;
 struct BetTable {
   // The first element of "bets_arr", which is the only one that counts.
   static const ParamObject& RecordIn(const ParamObject& tableInfo);
-  // The levels stay in the server's order.
+  // The levels stay in the server's order. There may be none.
   static BetTable Read(const ParamObject& tableInfo);
-  // The levels ascend, and there is at least one.
+  // The levels ascend.
   static BetTable ReadSorted(const ParamObject& tableInfo);
   // From "arr_jackpot".
   static std::map<int, int64_t> ReadJackpots(const ParamObject& record);
 
+  int FirstLevel() const { return bets.empty() ? 0 : bets.front(); }
   std::optional<int64_t> JackpotOf(int bet) const;
   // The level that many places from `bet`, going round at the ends; `bet` itself if it is no level.
   int LevelFrom(int bet, int places) const;

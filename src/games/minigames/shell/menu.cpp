@@ -41,8 +41,7 @@ void ButtonMiniGamesController::Init() {
   isShowGame = false;
   view.toggle.Get<Button>()->SetOnClick([this] { BtMiniGamesOnClick(); });
   for (int i = 0; i < std::ssize(kRingButtons); ++i) {
-    view.ring.Child(i).Get<Button>()->SetOnClick(
-        [this, game = kRingButtons[i]] { game ? BtGameOnClick(*game) : BtCommingSoonnClick(); });
+    view.ring.Child(i).Get<Button>()->SetOnClick([this, i] { (this->*kRingButtons[i].onClick)(); });
   }
 }
 
@@ -67,7 +66,7 @@ void ButtonMiniGamesController::BtMiniGamesOnClick() {
   TweenRotation(ring, isShowGame ? 0 : kClosedRingAngle, kRingSeconds);
 }
 
-void ButtonMiniGamesController::BtGameOnClick(MiniGame game) {
+void ButtonMiniGamesController::Open(MiniGame game) {
   isShowGame = true;
   BtMiniGamesOnClick();
   if (OpenFlag(game)) return;

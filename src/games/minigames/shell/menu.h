@@ -12,10 +12,6 @@ struct MenuView {
   Node ring;  // its first children are the buttons of kRingButtons
 };
 
-// A place without a game says that one is coming.
-inline constexpr std::optional<MiniGame> kRingButtons[] = {
-    MiniGame::kTaiXiu,   MiniGame::kMiniPoker, MiniGame::kSlotMachine, MiniGame::kBauCua, {}, {}, {},
-    MiniGame::kEasterEgg};
 inline constexpr float kClosedRingAngle = 180;
 
 class ButtonMiniGamesController : public CreateInstance<ButtonMiniGamesController> {
@@ -25,12 +21,34 @@ class ButtonMiniGamesController : public CreateInstance<ButtonMiniGamesControlle
   bool UpdateResponse(std::string_view extCmd, const ParamObject& extParams);
 
   void BtMiniGamesOnClick();
-  // Closes the ring and, unless the game is open already, sets out for its room.
-  void BtGameOnClick(MiniGame game);
-  static void BtCommingSoonnClick();
+  void BtTaiXiuOnClick() { Open(MiniGame::kTaiXiu); }
+  void BtMiniPokerOnClick() { Open(MiniGame::kMiniPoker); }
+  void BtSlotmachineOnClick() { Open(MiniGame::kSlotMachine); }
+  void BtBauCuaOnClick() { Open(MiniGame::kBauCua); }
+  void BtEggOnClick() { Open(MiniGame::kEasterEgg); }
+  void BtCommingSoonnClick();
 
  private:
+  // Closes the ring and, unless the game is open already, sets out for its room.
+  void Open(MiniGame game);
+
   bool isShowGame = false;
+};
+
+struct RingButton {
+  void (ButtonMiniGamesController::*onClick)() = &ButtonMiniGamesController::BtCommingSoonnClick;
+  std::optional<MiniGame> game;  // a place without a game says that one is coming
+};
+
+inline constexpr RingButton kRingButtons[] = {
+    {&ButtonMiniGamesController::BtTaiXiuOnClick, MiniGame::kTaiXiu},
+    {&ButtonMiniGamesController::BtMiniPokerOnClick, MiniGame::kMiniPoker},
+    {&ButtonMiniGamesController::BtSlotmachineOnClick, MiniGame::kSlotMachine},
+    {&ButtonMiniGamesController::BtBauCuaOnClick, MiniGame::kBauCua},
+    {},
+    {},
+    {},
+    {&ButtonMiniGamesController::BtEggOnClick, MiniGame::kEasterEgg},
 };
 
 void BuildMiniGameMenu(const Node& root);

@@ -24,7 +24,7 @@ struct ButtonLook {
 };
 
 // In the order of MiniGame.
-constexpr ButtonLook kGameLooks[] = {{"open_slot", "minigames/button_slot", "Slot"},
+constexpr ButtonLook kGameLooks[] = {{"open_slot", "minigames/button_slot", "Hũ Tài Lộc"},
                                      {"open_taixiu", "minigames/button_taixiu", "Tài Xỉu"},
                                      {"open_minipoker", "minigames/button_minipoker", "Mini Poker"},
                                      {"open_baucua", "minigames/button_baucua", "Bầu Cua"},
@@ -44,7 +44,7 @@ class RingPlacer : public Component {
 };
 
 void AddRingButton(const Node& ring, int place) {
-  const std::optional<MiniGame> game = kRingButtons[place];
+  const std::optional<MiniGame> game = kRingButtons[place].game;
   const ButtonLook& look = game ? kGameLooks[static_cast<int>(*game)] : kComingSoonLook;
   const float angle = 112.5F - 360.0F * static_cast<float>(place) / std::size(kRingButtons);
   const Node button = ui::Image(ring, look.name, Direction(angle) * kButtonOrbit, look.icon, kButtonSize).Owner();
@@ -77,7 +77,7 @@ void BuildMiniGameMenu(const Node& root) {
   ring.Add<TouchArea>(Vec2(2 * kButtonOrbit));
   ring.Add<RingPlacer>();
   for (int place = 0; place < std::ssize(kRingButtons); ++place) AddRingButton(ring, place);
-  AddJackpots(ring, "slot_jackpots", -52, "Slot", &ConfigRecord::__JACKPOT_SLOTMACHINE__);
+  AddJackpots(ring, "slot_jackpots", -52, "Tài Lộc", &ConfigRecord::__JACKPOT_SLOTMACHINE__);
   AddJackpots(ring, "minipoker_jackpots", 52, "Poker", &ConfigRecord::__JACKPOT_MINIPOKER__);
 }
 

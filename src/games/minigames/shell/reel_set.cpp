@@ -23,7 +23,7 @@ bool IsPayline(int idLine) { return idLine >= 0 && idLine < kPaylineCount; }
 SymbolRows ReadSymbolRows(const ParamObject& spin, int reels) {
   const auto read = [&](std::string_view key) {
     std::vector<int> row = spin.GetIntArray(key);
-    Require(std::ssize(row) >= reels, key, "is too short");
+    row.resize(reels);
     return row;
   };
   return {read("line_1"), read("line_2"), read("line_3")};

@@ -13,7 +13,8 @@ using Paylines = std::array<std::string_view, kPaylineCount>;
 // The symbols in the window: the rows from the top, each with one for every reel.
 using SymbolRows = std::array<std::vector<int>, kReelRows>;
 
-// "line_1", "line_2" and "line_3", in that order.
+// "line_1", "line_2" and "line_3", in that order. A short row is filled up with the first symbol, since the spin has
+// been paid for and its balance must not be lost.
 SymbolRows ReadSymbolRows(const ParamObject& spin, int reels);
 
 // The server counts its lines from 1. A number that is no line's gives an index that the reel set ignores.

@@ -21,8 +21,8 @@ constexpr Vec2 kSheetAt{0, -15};
 
 constexpr std::string_view kRules =
     "Các hình giống nhau liền từ trái sang trên một dòng đã cược thắng [FFE27A]mức cược × hệ số[-]. "
-    "[FFE27A]WILD[-] thay cho mọi hình trừ FREE và BONUS. [FFE27A]FREE[-] tặng lượt quay, [FFE27A]BONUS[-] mở rương "
-    "báu, dù nằm ở ô nào. Năm [FFE27A]BAR[-] trên một dòng: nổ hũ!";
+    "[FFE27A]RỒNG[-] thay cho mọi hình trừ MIỄN PHÍ và THƯỞNG. [FFE27A]MIỄN PHÍ[-] tặng lượt quay, "
+    "[FFE27A]THƯỞNG[-] mở rương báu, dù nằm ở ô nào. Năm [FFE27A]LỘC[-] trên một dòng: nổ hũ!";
 
 void AddButtons(const Node& buttons) {
   cabinet::SpinButton(buttons, {376, kDeckY + 14});

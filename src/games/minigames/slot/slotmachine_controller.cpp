@@ -34,21 +34,21 @@ void SlotmachineController::BindButtons() {
       action();
     });
   };
-  bind(m_View->spin, [this] { RequestSpin(); });
-  bind(m_View->autoSpin, [this] { SetAutoSpin(!isAutoSpin); });
+  bind(m_View->spin, [this] { BtSpinOnClick(); });
+  bind(m_View->autoSpin, [this] { BtAutoSpinOnClick(); });
   bind(m_View->openLog, [this] { BtTopRankOnClick(); });
-  bind(m_View->openGuide, [this] { FadeBoard(m_View->guide, true); });
+  bind(m_View->openGuide, [this] { BtGuideOnClick(); });
   bind(m_View->close, [this] { CloseOnClick(); });
-  bind(m_View->lines.more, [this] { StepLines(1); });
-  bind(m_View->lines.less, [this] { StepLines(-1); });
-  bind(m_View->bet.more, [this] { StepBet(1); });
-  bind(m_View->bet.less, [this] { StepBet(-1); });
+  bind(m_View->lines.more, [this] { addLineOnClick(); });
+  bind(m_View->lines.less, [this] { minusLineOnClick(); });
+  bind(m_View->bet.more, [this] { addBetOnClick(); });
+  bind(m_View->bet.less, [this] { minusBetOnClick(); });
 }
 
 void SlotmachineController::Update(float /*delta*/) {
   if (!m_GameObject) return;
   TakeReply();
-  if (isAutoSpin) RequestSpin();
+  if (isAutoSpin) BtSpinOnClick();
 }
 
 bool SlotmachineController::UpdateResponse(std::string_view extCmd, const ParamObject& extParams) {
@@ -75,7 +75,7 @@ void SlotmachineController::SetDepthPanel(int depth) const {
   SetPanelDepth(m_View->freeSpinEffect, depth + 1);
 }
 
-void SlotmachineController::RequestSpin() {
+void SlotmachineController::BtSpinOnClick() {
   if (!canBet || !m_FreeSpins.empty()) return;
   canBet = false;
   PlaceBet(m_Stake.Request());
@@ -90,6 +90,8 @@ void SlotmachineController::BtTopRankOnClick() const {
   SendMessage("lobby.slotmachine_jackpot_log");
   FadeBoard(m_View->log, true);
 }
+
+void SlotmachineController::BtGuideOnClick() const { FadeBoard(m_View->guide, true); }
 
 void SlotmachineController::CloseOnClick() {
   AudioManager::Instance().PlayBGMusicBySetting();
@@ -126,10 +128,10 @@ void SlotmachineController::SetTablePay(const std::vector<int>& factors) const {
 void SlotmachineController::OnTableInfo(const ParamObject& params) {
   const std::vector<int> factors = params.GetIntArray("factor_arr");
   m_Table = BetTable::ReadSorted(params);
-  m_Stake = {.bet = m_Table.bets.front()};
+  m_Stake = {.bet = m_Table.FirstLevel()};
   SetTablePay(factors);
   SetBetInfo();
-  canBet = true;
+  canBet = !m_Table.bets.empty();
 }
 
 void SlotmachineController::OnBetAccepted(const ParamObject& params) {

@@ -24,10 +24,16 @@ class SlotmachineController : public JackpotGame<SlotmachineController, MiniGame
 
   // Controls and replies (slotmachine_controller.cpp).
   void BindButtons();
-  void RequestSpin();
-  void SetAutoSpin(bool on);
+  void BtSpinOnClick();
+  void BtAutoSpinOnClick() { SetAutoSpin(!isAutoSpin); }
   void BtTopRankOnClick() const;
+  void BtGuideOnClick() const;
   void CloseOnClick();
+  void addLineOnClick() { StepLines(1); }
+  void minusLineOnClick() { StepLines(-1); }
+  void addBetOnClick() { StepBet(1); }
+  void minusBetOnClick() { StepBet(-1); }
+  void SetAutoSpin(bool on);
   void StepLines(int step);
   void StepBet(int step);
   void SetBetInfo();
