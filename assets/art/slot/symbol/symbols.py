@@ -8,7 +8,7 @@ SIZE = 112
 
 def special(glyph, word, tone):
     burst = star(12, 50, 41, f'fill="url(#{tone})" stroke="url(#gold)" stroke-width="3" stroke-linejoin="round" {LIFTED}')
-    return burst + emoji(glyph, 0, -9, 62) + slab(0, -34, 106, 32, 9, "#3A0810", "url(#gold)", 2) + text(word, 0, 37, 21, "url(#gold)")
+    return burst + emoji(glyph, 0, -9, 62) + slab(0, -34, 106, 36, 9, "#3A0810", "url(#gold)", 2) + text(word, 0, 38, 21, "url(#gold)")
 
 
 def pictures():
