@@ -48,12 +48,12 @@ struct SmallTile {
 };
 
 constexpr SmallTile kSmallTiles[] = {
-    {"tile_tlmn", "game_icon/10", "Tiến Lên"},  {"tile_poker", "game_icon/4", "Poker"},
-    {"tile_slot", "game_icon/16", "Slot"},      {"tile_taixiu", "game_icon/12", "Tài Xỉu"},
-    {"tile_fishing", "game_icon/9", "Bắn Cá"},  {"tile_baucua", "game_icon/23", "Bầu Cua"},
-    {"tile_xocdia", "game_icon/11", "Xóc Đĩa"}, {"tile_sam", "game_icon/7", "Sâm"},
-    {"tile_bacay", "game_icon/3", "Ba Cây"},    {"tile_tldl", "game_icon/2", "Đếm Lá"},
-    {"tile_eggslot", "lobby/egg", "Đập Trứng"}, {"tile_minipoker", "game_icon/19", "Mini Poker"},
+    {"tile_tlmn", "game_icon/10", "Tiến Lên"},   {"tile_poker", "game_icon/4", "Poker"},
+    {"tile_slot", "game_icon/16", "Slot"},       {"tile_taixiu", "game_icon/12", "Tài Xỉu"},
+    {"tile_fishing", "game_icon/9", "Bắn Cá"},   {"tile_baucua", "game_icon/23", "Bầu Cua"},
+    {"tile_xocdia", "game_icon/11", "Xóc Đĩa"},  {"tile_sam", "game_icon/7", "Sâm"},
+    {"tile_bacay", "game_icon/3", "Ba Cây"},     {"tile_tldl", "game_icon/2", "Đếm Lá"},
+    {"tile_eggslot", "lobby/egg", "Trứng Vàng"}, {"tile_minipoker", "game_icon/19", "Mini Poker"},
 };
 
 ui::Action Opens(const Node& board) {

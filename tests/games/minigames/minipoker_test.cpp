@@ -67,6 +67,19 @@ TEST(MiniPoker, AutoModeWaitsOutEachResultAndStopsAtARefusal) {
   EXPECT_THAT(ActiveUnder(game, "covers"), IsEmpty());
 }
 
+TEST(MiniPoker, AnImpatientPullDoesNotCutTheCountOfTheWinShort) {
+  Driver game = MiniPoker();
+  game.Tap("lever");
+  game.Wait(0.3);
+  game.Sent();
+  game.Reply("minipoker_bet", Accepted(12500));
+  game.Wait(2.2);
+  game.Tap("lever");
+  game.Wait(1);
+  EXPECT_EQ(game.Text("MiniPokerPanel/0/5/0"), "+ 12.500");
+  EXPECT_THAT(game.Sent(), IsEmpty());
+}
+
 TEST(MiniPoker, JackpotIsFollowedAndWhenWonIsWhatTheLabelEndsOn) {
   Driver game = MiniPoker();
   game.Reply("minipoker_update_jackpot",

@@ -20,14 +20,15 @@ constexpr int kBetButtons = 3;
 
 std::vector<Handle<Label>> AddPayTable(const Node& table) {
   constexpr int kRows = kEggSymbols / 2;
-  constexpr Vec2 kPitch{108, -52};
+  constexpr Vec2 kPitch{108, -48};
   ui::Caption(table, "3 HÌNH CÙNG DÒNG", ui::kStrong.Sized(17), {0, 138});
   std::vector<Handle<Label>> labels;
   for (int symbol = 0; symbol < kEggSymbols; ++symbol) {
-    const Vec2 at = Vec2{-58, 92} + kPitch * Vec2(symbol / kRows, symbol % kRows);
+    const Vec2 at = Vec2{-58, 96} + kPitch * Vec2(symbol / kRows, symbol % kRows);
     labels.push_back(ui::Text(table, "pay", at, "", ui::kAmount.Sized(20).Pivoted(kLeft).Fit(56)));
-    ui::Decal(labels.back().Owner(), fmt::format("eggslot/symbol/{}", symbol), {50, 50}, {-25, 0});
+    ui::Decal(labels.back().Owner(), fmt::format("eggslot/symbol/{}", symbol), {46, 46}, {-25, 0});
   }
+  ui::Caption(table, "3 trứng vàng: nổ hũ", ui::kAmount.Sized(18), {0, -138});
   return labels;
 }
 
@@ -38,6 +39,16 @@ std::vector<Node> AddBetButtons(const Node& column) {
     ui::Text(button, "amount", {0, 0}, "–", cabinet::kBetText);
   }
   return column.Children();
+}
+
+// They stand over the crest and the jackpot meter, so that the winning lines stay in sight.
+void AddBannersAtHead(const Node& holder, const Node& log) {
+  constexpr float kScaleToCoverMeter = 1.25F;
+  AddWinBanners(holder, {kWindowAt.x, 254});
+  for (const Node& banner : holder.Children()) {
+    banner.At("plate").SetScale(kScaleToCoverMeter);
+    cabinet::GiveWayTo(banner.At("art").Get<Sprite>(), {log});
+  }
 }
 
 }  // namespace
@@ -66,9 +77,9 @@ void BuildEasterEgg(const Node& root) {
   view.close = cabinet::CloseButton(board, "close_eggslot", {372, kHeadY});
 
   view.banners = board.AddChild("banners");
-  AddWinBanners(view.banners, kWindowAt);
   view.log = AddJackpotLog(board, {0, 0}, kCabinetSize);
   cabinet::GiveWayTo(crest, {view.log});
+  AddBannersAtHead(view.banners, view.log);
   root.Add<EasterEggBehaviour>(std::move(view));
 }
 

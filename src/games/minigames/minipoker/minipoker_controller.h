@@ -49,14 +49,13 @@ class MiniPokerController : public JackpotGame<MiniPokerController, MiniGame::kM
   void ShowFaces(const std::vector<int>& cards) const;
   // Either way the cards' marks go.
   void CoverCards(bool covered) const;
-  void ClearResult();
+  void ClearResult() const;
   Sequence Reveal(Deal deal);
   Sequence ShowResult(Deal deal) const;
 
   std::optional<MiniPokerView> m_View;  // good while the panel is there
   BetTable m_Table;
   JackpotMeter m_Jackpot;
-  RunningSequence m_ResultCount;
   int currentBet = 0;
   int typeBet = 0;
   Vec2 positionOldSpin{0, 0};

@@ -52,8 +52,7 @@ void MiniPokerController::CoverCards(bool covered) const {
   }
 }
 
-void MiniPokerController::ClearResult() {
-  m_ResultCount.Stop();
+void MiniPokerController::ClearResult() const {
   for (int hand = PAIR_J; hand <= ROYAL_FLUSH; ++hand) m_View->HandPicture(hand).SetActive(false);
   m_View->jackpotPicture.SetActive(false);
   m_View->amount->SetText("");
@@ -69,7 +68,7 @@ Sequence MiniPokerController::Reveal(Deal deal) {
   m_Win.Release();
   if (deal.win > 0) PlayWinSound(deal.hand);
   ClearResult();
-  m_ResultCount = m_View->result.Start(ShowResult(deal));
+  Keep(ShowResult(deal));
   co_await Seconds(deal.win > 0 ? kPauseAfterWin : kPauseAfterLoss);
   canSpin = true;
 }

@@ -77,7 +77,7 @@ void AddResult(const Node& result) {
   for (int hand = PAIR_J; hand <= ROYAL_FLUSH; ++hand) {
     ui::Image(result, "hand", {-150, 0}, HandPicture(hand)).Owner().SetActive(false);
   }
-  ui::Image(result, "jackpot_win", {0, 266}, "minigames/jackpot_win").Owner().SetActive(false);
+  ui::Image(result, "jackpot_win", {0, 282}, "minigames/jackpot_win").Owner().SetActive(false);
 }
 
 Node AddGuide(const Node& board, const Node& openButton) {
@@ -111,7 +111,9 @@ void BuildMiniPoker(const Node& root) {
   const Node openGuide = cabinet::IconButton(board, "open_guide", {-298, kHeadY}, "ui/help");
   cabinet::IconButton(board, "open_log", {-360, kHeadY}, "icon/trophy");
   const Node log = AddJackpotLog(board, {0, 0}, kCabinetSize);
-  cabinet::GiveWayTo(crest, {log, AddGuide(board, openGuide)});
+  const std::vector<Node> sheets{log, AddGuide(board, openGuide)};
+  cabinet::GiveWayTo(crest, sheets);
+  cabinet::GiveWayTo(MiniPokerView{root}.jackpotPicture.Get<Sprite>(), sheets);
 }
 
 }  // namespace zv
