@@ -65,9 +65,10 @@ void JackpotRoom::OnBet(Session& player, const ParamObject& params) {
   player.Earn(outcome.win + jackpot);
   spin.Commit();
 
+  // A game takes one reply a frame, and the main scene would take a push that came right behind the answer.
+  for (Session* member : Members()) PushJackpots(*member);
   PutWins(outcome.reply, outcome.win, jackpot);
   player.Send(Reply("bet"), outcome.reply.PutInt("can_bet", 1).PutLong("money", player.Money()));
-  for (Session* member : Members()) PushJackpots(*member);
 }
 
 void JackpotRoom::Refuse(Session& player, std::string_view message) const {

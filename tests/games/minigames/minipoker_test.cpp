@@ -92,5 +92,13 @@ TEST(MiniPoker, JackpotIsFollowedAndWhenWonIsWhatTheLabelEndsOn) {
   EXPECT_EQ(game.Text("MiniPokerPanel/0/5/0"), "+ 7.777");
 }
 
+TEST(MiniPoker, ADealAtTheLocalServerFeedsTheJackpotOnShow) {
+  Driver game = Driver::Local("minipoker");
+  game.Wait(1);
+  game.Tap("lever");
+  game.Wait(1);
+  EXPECT_EQ(game.Text("MiniPokerPanel/0/1"), "1.000.001");
+}
+
 }  // namespace
 }  // namespace zv
