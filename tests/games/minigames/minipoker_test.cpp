@@ -92,6 +92,15 @@ TEST(MiniPoker, JackpotIsFollowedAndWhenWonIsWhatTheLabelEndsOn) {
   EXPECT_EQ(game.Text("MiniPokerPanel/0/5/0"), "+ 7.777");
 }
 
+TEST(MiniPoker, TableWithoutLevelsIsTakenAndOffersNoBet) {
+  for (const ParamObject& info : {TableInfo({}, {}), TableInfo().PutArray("bets_arr", {})}) {
+    Driver game = AtTable("minipoker", "minipoker", info);
+    game.Tap("bet_2");
+    EXPECT_THAT(game.Rejected(), IsEmpty());
+    EXPECT_FALSE(game.Find("bet_2").Child(0).Active());
+  }
+}
+
 TEST(MiniPoker, ADealAtTheLocalServerFeedsTheJackpotOnShow) {
   Driver game = Driver::Local("minipoker");
   game.Wait(1);

@@ -24,15 +24,15 @@ void EasterEggBehaviour::OnCreate() {
       PlaySound("slot_button");
     });
   };
-  bindWithSound(m_View.spin, [this] { RequestSpin(); });
-  bindWithSound(m_View.moreLines, [] { Game().StepLines(1); });
-  bindWithSound(m_View.fewerLines, [] { Game().StepLines(-1); });
+  bindWithSound(m_View.spin, [this] { BtSpinOnClick(); });
+  bindWithSound(m_View.moreLines, [] { Game().PlusButtonOnClick(); });
+  bindWithSound(m_View.fewerLines, [] { Game().MinusButtonOnClick(); });
   for (size_t i = 0; i < m_View.listBtBet.size(); ++i) {
     bindWithSound(m_View.listBtBet[i], [this, i] { ButtonSelectBet(i); });
   }
   cabinet::Bind(m_View.autoSpin, [this] { AutoSpinOnClick(); });
   cabinet::Bind(m_View.openLog, [this] { GetEasterEggJackpotLog(); });
-  cabinet::Bind(m_View.close, [] { Game().Destroy(); });
+  cabinet::Bind(m_View.close, [] { DestroyEasterEgg(); });
 }
 
 void EasterEggBehaviour::SetTablePay(const std::vector<float>& factors) const {
@@ -55,13 +55,21 @@ void EasterEggBehaviour::ButtonSelectBet(size_t index) {
 }
 
 void EasterEggBehaviour::ShowChosenBet() {
+  ShowBtSelectBet();
+  ShowNumberLineTotalBet();
+  ShowJackpotByBetCur();
+}
+
+void EasterEggBehaviour::ShowBtSelectBet() const {
   const int chosen = Game().Stake().bet;
   for (size_t i = 0; i < std::min(m_Table.bets.size(), m_View.listBtBet.size()); ++i) {
     m_View.listBtBet[i].Child(0).SetActive(m_Table.bets[i] == chosen);
     m_View.listBtBet[i].Child(1).Get<Label>()->SetText(FormatMoney::formatShorter(m_Table.bets[i]));
   }
-  ShowNumberLineTotalBet();
-  if (const auto jackpot = m_Table.JackpotOf(chosen)) m_Jackpot.CountTo(*jackpot);
+}
+
+void EasterEggBehaviour::ShowJackpotByBetCur() {
+  if (const auto jackpot = m_Table.JackpotOf(Game().Stake().bet)) m_Jackpot.CountTo(*jackpot);
 }
 
 void EasterEggBehaviour::ShowLineSelect(int lineCur) const {
@@ -74,38 +82,50 @@ void EasterEggBehaviour::ShowNumberLineTotalBet() const {
   m_View.totalBet->SetText(Dotted(Game().Stake().Total()));
 }
 
-void EasterEggBehaviour::RequestSpin() {
+void EasterEggBehaviour::BtSpinOnClick() {
   has_roll = true;
   Game().BtSpinOnClick();
 }
 
 void EasterEggBehaviour::AutoSpinOnClick() {
   autoSpin = !autoSpin;
-  cabinet::ShowAuto(m_View.autoSpin, autoSpin);
-  has_roll ? PlaySound("slot_button") : RequestSpin();
+  SetImgBtAutoSpin();
+  has_roll ? PlaySound("slot_button") : BtSpinOnClick();
 }
 
 void EasterEggBehaviour::StopAutoSpin() {
   autoSpin = false;
-  cabinet::ShowAuto(m_View.autoSpin, false);
+  SetImgBtAutoSpin();
 }
+
+void EasterEggBehaviour::SetImgBtAutoSpin() const { cabinet::ShowAuto(m_View.autoSpin, autoSpin); }
 
 void EasterEggBehaviour::ShowResult(const EggSpin& spin) {
   has_roll = true;
+  Spin1Turn(spin);
+}
+
+void EasterEggBehaviour::Spin1Turn(const EggSpin& spin) {
   PlaySound("slot_spin");
   m_View.reels->Spin(spin.rows, [this, spin] { Owner().Start(SpinDoneCallBack(spin)); });
 }
 
 Sequence EasterEggBehaviour::SpinDoneCallBack(EggSpin spin) {
   if (spin.totalWin > 0 || spin.hasJackpot) {
-    for (const int number : spin.lineNumbers) m_View.reels->ShowLines(PaylineIndex(number), true);
-    ShowWinBanner(m_View.banners, {spin.totalWin, Game().Stake().Total(), spin.hasJackpot}, [] { Game().ShowWin(); });
+    ShowLineWin(spin);
     co_await Seconds(kWinDisplaySeconds);
   }
   has_roll = false;
   Game().SetCanBet(true);
-  if (autoSpin) RequestSpin();
+  if (autoSpin) BtSpinOnClick();
 }
+
+void EasterEggBehaviour::ShowLineWin(const EggSpin& spin) const {
+  for (const int number : spin.lineNumbers) m_View.reels->ShowLines(PaylineIndex(number), true);
+  ShowWinBanner(m_View.banners, {spin.totalWin, Game().Stake().Total(), spin.hasJackpot}, [] { Game().ShowWin(); });
+}
+
+void EasterEggBehaviour::DestroyEasterEgg() { Game().Destroy(); }
 
 void EasterEggBehaviour::GetEasterEggJackpotLog() const {
   SendMessage("lobby.easter_egg_jackpot_log");

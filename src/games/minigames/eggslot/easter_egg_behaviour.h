@@ -27,14 +27,20 @@ class EasterEggBehaviour : public Component {
 
  private:
   void OnCreate() override;
+  void BtSpinOnClick();
   void ButtonSelectBet(size_t index);
   void AutoSpinOnClick();
   void GetEasterEggJackpotLog() const;
+  static void DestroyEasterEgg();
 
-  void RequestSpin();
+  void SetImgBtAutoSpin() const;
   void ShowChosenBet();
+  void ShowBtSelectBet() const;
+  void ShowJackpotByBetCur();
   void ShowNumberLineTotalBet() const;
+  void Spin1Turn(const EggSpin& spin);
   Sequence SpinDoneCallBack(EggSpin spin);
+  void ShowLineWin(const EggSpin& spin) const;
 
   EggView m_View;
   BetTable m_Table;

@@ -34,14 +34,16 @@ void EasterEggController::StepLines(int step) {
   easterEggBehaviour->ShowLineSelect(m_Stake.lines);
 }
 
+void EasterEggController::SetTablePay(std::vector<float> factor_arr) const {
+  std::erase_if(factor_arr, [](float factor) { return !(factor > 0); });
+  std::ranges::sort(factor_arr, std::greater());
+  easterEggBehaviour->SetTablePay(factor_arr);
+}
+
 void EasterEggController::OnTableInfo(const ParamObject& params) {
   const BetTable table = BetTable::ReadSorted(params);
-  std::vector<float> factors = params.GetFloatArray("factor_arr");
-  std::erase_if(factors, [](float factor) { return !(factor > 0); });
-  std::ranges::sort(factors, std::greater());
-
+  SetTablePay(params.GetFloatArray("factor_arr"));
   m_Stake = {.bet = table.FirstLevel()};
-  easterEggBehaviour->SetTablePay(factors);
   easterEggBehaviour->SetButtonBet(table);
   canBet = !table.bets.empty();
 }

@@ -17,7 +17,8 @@ class EasterEggController : public JackpotGame<EasterEggController, MiniGame::kE
 
   // For the panel.
   void BtSpinOnClick();
-  void StepLines(int step);
+  void MinusButtonOnClick() { StepLines(-1); }
+  void PlusButtonOnClick() { StepLines(1); }
   void SetCurrentBet(int curBet) { m_Stake.bet = curBet; }
   void SetCanBet(bool cb) { canBet = cb; }
   const LineStake& Stake() const { return m_Stake; }
@@ -26,6 +27,9 @@ class EasterEggController : public JackpotGame<EasterEggController, MiniGame::kE
 
  private:
   friend JackpotGame;
+
+  void StepLines(int step);
+  void SetTablePay(std::vector<float> factor_arr) const;
 
   void OnTableInfo(const ParamObject& params);
   void OnBetAccepted(const ParamObject& params);

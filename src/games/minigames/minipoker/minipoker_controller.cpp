@@ -37,15 +37,9 @@ void MiniPokerController::Init(const Room& room) {
 void MiniPokerController::BindButtons() {
   for (int i = 0; i < kMiniPokerBets; ++i) cabinet::Bind(m_View->Bet(i), [this, i] { BetsBtOnClick(i); });
   cabinet::Bind(m_View->autoSpin, [this] { ButtonAutoSpinOnClick(); });
-  cabinet::Bind(m_View->lever, [this] { Keep(PullLever()); });
-  cabinet::Bind(m_View->close, [this] {
-    PlayClick();
-    Destroy(true);
-  });
-  cabinet::Bind(m_View->openLog, [] {
-    PlayClick();
-    SendMessage("lobby.minipoker_jackpot_log");
-  });
+  cabinet::Bind(m_View->lever, [this] { SpinBtOnClick(); });
+  cabinet::Bind(m_View->close, [this] { CloseButtonOnClick(); });
+  cabinet::Bind(m_View->openLog, [this] { NoHuBtOnClick(); });
 }
 
 void MiniPokerController::Update(float delta) {
@@ -54,7 +48,7 @@ void MiniPokerController::Update(float delta) {
   countTime1s += delta;
   if (!autoSpin || !canSpin || countTime1s <= kLeastSecondsBetweenPulls) return;
   countTime1s = 0;
-  Keep(PullLever());
+  SpinBtOnClick();
 }
 
 bool MiniPokerController::UpdateResponse(std::string_view extCmd, const ParamObject& extParams) {
@@ -98,6 +92,16 @@ void MiniPokerController::ButtonAutoSpinOnClick() {
   m_View->autoMark.SetActive(autoSpin);
 }
 
+void MiniPokerController::CloseButtonOnClick() {
+  PlayClick();
+  Destroy(true);
+}
+
+void MiniPokerController::NoHuBtOnClick() const {
+  PlayClick();
+  SendMessage("lobby.minipoker_jackpot_log");
+}
+
 void MiniPokerController::MarkChosenBet() const {
   const auto chosen = std::ranges::find(m_Table.bets, currentBet) - m_Table.bets.begin();
   for (int i = 0; i < kMiniPokerBets; ++i) m_View->BetMark(i).SetActive(i == chosen && !m_Table.bets.empty());
@@ -108,7 +112,8 @@ void MiniPokerController::CountJackpotFrom(int64_t old) {
 }
 
 void MiniPokerController::OnTableInfo(const ParamObject& params) {
-  const int type = BetTable::RecordIn(params).GetInt("type");
+  const ParamObject* record = BetTable::RecordIn(params);
+  const int type = record ? record->GetInt("type") : typeBet;
   m_Table = BetTable::Read(params);
   typeBet = type;
   if (!m_Table.bets.empty()) currentBet = m_Table.bets.front();

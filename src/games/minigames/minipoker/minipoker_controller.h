@@ -31,9 +31,12 @@ class MiniPokerController : public JackpotGame<MiniPokerController, MiniGame::kM
 
   // Controls and replies (minipoker_controller.cpp).
   void BindButtons();
+  void SpinBtOnClick() { Keep(PullLever()); }
   void BetsBtOnClick(int index);
   void ChoiceBet(int bet);
   void ButtonAutoSpinOnClick();
+  void CloseButtonOnClick();
+  void NoHuBtOnClick() const;
   void MarkChosenBet() const;
   void CountJackpotFrom(int64_t old);
   int64_t ChosenJackpot() const { return m_Table.JackpotOf(currentBet).value_or(0); }
@@ -52,6 +55,8 @@ class MiniPokerController : public JackpotGame<MiniPokerController, MiniGame::kM
   void ClearResult() const;
   Sequence Reveal(Deal deal);
   Sequence ShowResult(Deal deal) const;
+  void ShowResultJackpot() const;
+  void ShowResultImg(int card_type) const;
 
   std::optional<MiniPokerView> m_View;  // good while the panel is there
   BetTable m_Table;

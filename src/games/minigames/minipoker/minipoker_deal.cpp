@@ -75,16 +75,20 @@ Sequence MiniPokerController::Reveal(Deal deal) {
 
 // After a jackpot the label counts the jackpot rather than the hand's win.
 Sequence MiniPokerController::ShowResult(Deal deal) const {
-  if (deal.jackpot > 0) {
-    PlaySound("minipoker_jackpot");
-    m_View->jackpotPicture.SetActive(true);
-  }
-  m_View->HandPicture(deal.hand).SetActive(true);
+  if (deal.jackpot > 0) ShowResultJackpot();
+  ShowResultImg(deal.hand);
   m_View->leverHint.SetActive(true);
   for (const int position : deal.selected) m_View->CardMark(position).SetActive(true);
   co_await FadeBoard(m_View->result, true);
   const int64_t amount = deal.jackpot > 0 ? deal.jackpot : deal.win;
   if (amount > 0) co_await SceneMain::ShowEffectMoneyLabel2(m_View->amount, 0, amount, kCountSeconds, ".");
 }
+
+void MiniPokerController::ShowResultJackpot() const {
+  PlaySound("minipoker_jackpot");
+  m_View->jackpotPicture.SetActive(true);
+}
+
+void MiniPokerController::ShowResultImg(int card_type) const { m_View->HandPicture(card_type).SetActive(true); }
 
 }  // namespace zv

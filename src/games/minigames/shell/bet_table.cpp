@@ -4,16 +4,15 @@
 
 namespace zv {
 
-const ParamObject& BetTable::RecordIn(const ParamObject& tableInfo) {
+const ParamObject* BetTable::RecordIn(const ParamObject& tableInfo) {
   const ParamArray& records = tableInfo.GetArray("bets_arr");
-  Require(!records.empty(), "bets_arr", "is empty");
-  return records.front();
+  return records.empty() ? nullptr : &records.front();
 }
 
 BetTable BetTable::Read(const ParamObject& tableInfo) {
-  if (tableInfo.GetArray("bets_arr").empty()) return {};
-  const ParamObject& record = RecordIn(tableInfo);
-  return {record.GetIntArray("bets"), ReadJackpots(record)};
+  const ParamObject* record = RecordIn(tableInfo);
+  if (!record) return {};
+  return {record->GetIntArray("bets"), ReadJackpots(*record)};
 }
 
 BetTable BetTable::ReadSorted(const ParamObject& tableInfo) {

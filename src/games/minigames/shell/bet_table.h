@@ -11,8 +11,8 @@ namespace zv {
 inline constexpr int kPaylineCount = 20;
 
 struct BetTable {
-  // The first element of "bets_arr", which is the only one that counts.
-  static const ParamObject& RecordIn(const ParamObject& tableInfo);
+  // The first element of "bets_arr", which is the only one that counts; null if there is none.
+  static const ParamObject* RecordIn(const ParamObject& tableInfo);
   // The levels stay in the server's order. There may be none.
   static BetTable Read(const ParamObject& tableInfo);
   // The levels ascend.
