@@ -2,6 +2,7 @@
 
 #include "account/login/login_error_str.h"
 #include "core/config/config.h"
+#include "core/net/connector.h"
 #include "core/scene/scene_main.h"
 #include "platform/net/memory_client.h"
 #include "platform/platform.h"
@@ -180,6 +181,15 @@ TEST(Login, PasswordIsFilledInOnlyWhileTheTickIsOn) {
   game.Open("login");
   TapThrough(game, {"login"});
   EXPECT_THAT(game.Texts(), Contains("Vui lòng nhập mật khẩu!"));
+}
+
+TEST(Login, RefusalAfterTheSignInLeadsBackThroughTheDialog) {
+  Driver game = Driver::Scripted("lobby");
+  Connector::Instance().OnLoginErrorCallback({.type = NetEvent::Type::kLoginError});
+  game.Frame();
+  game.Tap("reconnect");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Sees("Login"));
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ void Remember(const std::string& password) {
   preferences.SetInt("login_type", Config.__LOGIN_TYPE__);
 }
 
+// A refusal that comes after the sign-in must not leave the player on a dead screen: the dialog leads back.
 void GiveUp() {
-  Connector::Instance().Disconnect(false);
+  Connector::Instance().Disconnect(SceneMain::Instance().m_GameState > GameState::__LOGIN__);
   ShowWaitting(false);
 }
 
