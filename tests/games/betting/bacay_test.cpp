@@ -80,8 +80,11 @@ TEST(BaCay, TheResultOpensOnlyTheHandsThatAreStillClosed) {
   EXPECT_EQ(game.SpriteName(CardPath(0)), "cards/3");
   EXPECT_EQ(game.SpriteName(CardPath(8)), "cards/6");
   EXPECT_FALSE(game.Sees("reveal"));
+  EXPECT_TRUE(game.Sees("Nặn bài"));
 
+  // The next match's countdown stands where the last match's timer did.
   game.Reply("new_match");
+  EXPECT_FALSE(game.Sees("Nặn bài"));
   EXPECT_FALSE(game.Sees(CardPath(8)));
   EXPECT_EQ(game.SpriteName(CardPath(8)), "cards/52");
 }

@@ -46,6 +46,9 @@ void BaCayController::InitPositionConfig() {
 }
 
 void BaCayController::ResetMatch() {
+  // A phase of the last match would otherwise run on under the next one's start countdown, in the same place.
+  mCountdownTimeOpenCard = mCountdownTimeBet = 0;
+  m_View.phaseTimer.SetActive(false);
   mCtrlDepthCard = kFirstCardDepth;
   for (const PlayerController* player : Players()) player->ShowLabelCenter(false, "");
   for (CardController& card : mCardController) {

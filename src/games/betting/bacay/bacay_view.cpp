@@ -14,8 +14,16 @@ constexpr Vec2 kRaiseBoardAt{244, -284};
 constexpr Vec2 kUnderPlate{0, -76};
 constexpr Vec2 kCrownAt{38, 62};
 constexpr Vec2 kAmountsFrom{0, -12};
-constexpr Vec2 kOwnAmountsFrom{0, 56};
 constexpr Vec2 kEmotionButtonAt{-94, -96};
+// The player's own cards are large and spread up to 140 units either way, so the own seat stands beside them.
+constexpr Vec2 kOwnSeatAside{-250, 0};
+constexpr Vec2 kOwnEmotionButtonAt{-68, 28};
+
+void MoveContent(const Node& seat, Vec2 by) {
+  for (const Node& part : seat.Children()) part.SetPosition(part.Position() + by);
+  const Handle<Sprite> plate = seat.Get<Sprite>();
+  plate->SetOffset(plate->Bounds().Centre() + by);
+}
 
 }  // namespace
 
@@ -36,8 +44,9 @@ View BuildView(const Node& part) {
 void MakeRoomForCards(const SeatView& seat, bool own) {
   seat.centre.Owner().SetPosition(kUnderPlate);
   seat.host.SetPosition(kCrownAt);
-  seat.moneyChanges.SetPosition(own ? kOwnAmountsFrom : kAmountsFrom);
-  seat.emotion.Owner().Find("emotion_button").SetPosition(kEmotionButtonAt);
+  seat.moneyChanges.SetPosition(kAmountsFrom);
+  seat.emotion.Owner().Find("emotion_button").SetPosition(own ? kOwnEmotionButtonAt : kEmotionButtonAt);
+  if (own) MoveContent(seat.money.Owner().Parent(), kOwnSeatAside);
 }
 
 }  // namespace zv::bacay

@@ -51,7 +51,8 @@ void BuildCaptions(const Node& controls, View& view) {
   view.handNameBox = ui::Image(controls, "hand_name", kHandNameAt, "ui/capsule", {160, 34}).Owner().SetActive(false);
   view.handName = ui::Text(view.handNameBox, "label", {0, 0}, "", ui::kAmount.Sized(20).Fit(140));
   const Node banner = ui::Image(controls, "winner", kBannerAt, "poker/banner").Owner().SetActive(false);
-  view.winnerBanner = ui::Caption(banner, "", ui::kStrong.Sized(24).Wrap(480, 48).NoSmallerThan(17));
+  // One line, shrinking for a long nick or hand: a second line would overrun the banner.
+  view.winnerBanner = ui::Caption(banner, "", ui::kStrong.Sized(24).Fit(560).NoSmallerThan(17));
 }
 
 }  // namespace

@@ -76,12 +76,14 @@ void PlayerController::ShowMoneyChange(int64_t new_money, int64_t delta_money, f
 void PlayerController::ShowMoneyChangeXocDia(int64_t new_money, int64_t delta_money, float dTimeRemove) {
   constexpr float kScale = 0.8F;
   constexpr float kRise = 20;
-  constexpr Vec2 kBacking{158, 38};
+  constexpr float kBackingHeight = 38;
+  constexpr float kBackingMargin = 26;
   if (delta_money != 0 && Owner()) {
     FloatAmount(delta_money, kScale, kRise, dTimeRemove);
-    // So short a rise ends on the avatar, where bare digits are hard to read.
+    // So short a rise ends on the avatar, where bare digits are hard to read. A loss is written out in full.
     const Node amount = m_View.moneyChanges.Child(m_View.moneyChanges.ChildCount() - 1);
-    ui::Decal(amount, "ui/pill", kBacking)->SetColor(ui::kInk.WithAlpha(0.85F)).SetDepth(kAmountDepth - 1);
+    const Vec2 backing{amount.Get<Label>()->PrintedSize().x + kBackingMargin, kBackingHeight};
+    ui::Decal(amount, "ui/pill", backing)->SetColor(ui::kInk.WithAlpha(0.85F)).SetDepth(kAmountDepth - 1);
   }
   WriteMoney(new_money);
 }
