@@ -30,7 +30,7 @@ struct TableTraits {
   TableKind kind = TableKind::kShedding;
   // Where each display slot is, and so how many seats there are. Slot 0 is the player's own.
   std::span<const Vec2> slots;
-  const char* felt = "table/felt_green";  // or teal, blue, violet, red
+  const char* felt = "table/felt_green";  // or teal, blue, red
   float startSeconds = 15;
   std::string_view ownAvatarKey = "avatar_img";  // in "player_info"
   // Whether "update_host" sounds when someone sits down, and when the player is sent to the lobby.
