@@ -1,7 +1,9 @@
 // One whole client: a stage with every screen wired to a platform. There is one at a time, and each starts afresh.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/config/deployment.h"
 #include "engine/scene/stage.h"

@@ -1,6 +1,7 @@
 // A small seedable generator that gives the same numbers on every platform.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 

@@ -1,6 +1,7 @@
 // What the server offers for download: the version file, the country lookup, the asset pack and pictures.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>

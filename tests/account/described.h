@@ -2,6 +2,9 @@
 #pragma once
 
 #include <fmt/core.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/drive/driver.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"

@@ -1,7 +1,9 @@
 // One message of each kind, holding a value of every type between them.
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "wire/message.h"

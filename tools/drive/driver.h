@@ -4,10 +4,14 @@
 // visible node so named, else a visible label's text. A step that cannot be done throws DriverError.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/draw/image.h"
 #include "engine/scene/node.h"

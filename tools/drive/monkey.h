@@ -1,6 +1,8 @@
 // A player with no plan: it taps, drags and types wherever a finger could.
 #pragma once
 
+#include <string>
+
 #include "engine/random.h"
 #include "tools/drive/driver.h"
 

@@ -1,6 +1,10 @@
 // The driver's hold on the connection: it sees what is sent, and can slip in replies or cut the line.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "tools/drive/driver.h"
 
 namespace zv {

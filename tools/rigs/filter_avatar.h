@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "platform/http/http_client.h"

@@ -1,6 +1,8 @@
 // Two rigs for trying out a motion on its own, with no screen around it.
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/node.h"
 
 namespace zv::rigs {

@@ -2,15 +2,19 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config/deployment.h"
 #include "core/config/game_id.h"
 #include "engine/geometry.h"
 #include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

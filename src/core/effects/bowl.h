@@ -1,6 +1,8 @@
 // A dish under an upturned bowl, which is shaken and lifted.
 #pragma once
 
+#include <string_view>
+
 #include "engine/motion/animator.h"
 
 namespace zv {

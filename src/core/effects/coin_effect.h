@@ -1,6 +1,11 @@
 // A burst of coins that flies from where money was won to the player's balance.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core/effects/pooled.h"
 
 namespace zv {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "core/effects/coin_effect.h"
 #include "core/effects/money_effect.h"
+#include "core/effects/pooled.h"
 #include "core/scene/create_instance.h"
 
 namespace zv {

@@ -1,6 +1,9 @@
 // The sprite registry: every picture that code picks by number or by meaning.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/draw/picture.h"
 
 namespace zv {

@@ -1,6 +1,8 @@
 // An amount won or lost that pops up and vanishes.
 #pragma once
 
+#include <string_view>
+
 #include "core/effects/pooled.h"
 
 namespace zv {

@@ -1,9 +1,14 @@
 // The client's only door to the game server: requests go out here, and every reply joins the response queue.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string_view>
+
 #include "core/net/response_queue.h"
 #include "core/scene/create_instance.h"
 #include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,7 +1,10 @@
 // The jackpot pushes of the slot machine and mini Poker.
 #pragma once
 
+#include <algorithm>
+
 #include "core/config/config.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,8 +1,12 @@
 // The one queue in which every reply waits until a screen takes it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "wire/param_object.h"
 

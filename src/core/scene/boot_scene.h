@@ -1,6 +1,9 @@
 // The boot scene: it fetches the data pack, and then gives way to the main scene that the pack names.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/widgets/label.h"
 
 namespace zv {

@@ -1,6 +1,10 @@
 // Built-in files by folder and name.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/config/config.h"
 
 namespace zv {

@@ -1,7 +1,10 @@
 // Where a lower layer calls a higher one. app/ fills these; an empty slot does nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "core/scene/create_instance.h"
 #include "engine/draw/image.h"

@@ -1,6 +1,9 @@
 // Boards open and close by fading. A closed board stays active at alpha 0, and fades never cancel each other.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/motion/tween.h"
 
 namespace zv {

@@ -1,6 +1,10 @@
 // The one-line chat of the tables and the arena.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "core/config/game_id.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text_list.h"

@@ -1,6 +1,8 @@
 // A betting chip that is tapped to choose or to add a stake.
 #pragma once
 
+#include <string_view>
+
 #include "engine/widgets/label.h"
 
 namespace zv::ui {

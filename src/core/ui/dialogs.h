@@ -1,6 +1,10 @@
 // Questions that hold the screen until they are answered: the confirm popup and the lost-connection dialog.
 #pragma once
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "core/scene/create_instance.h"
 #include "engine/widgets/label.h"
 

@@ -1,6 +1,10 @@
 // The eight animated emotions of a player's widget, and the picker from which the player sends one.
 #pragma once
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/config/game_id.h"
 #include "engine/motion/animator.h"
 #include "platform/net/game_client.h"

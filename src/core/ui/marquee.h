@@ -1,6 +1,9 @@
 // Labels that slide to and fro when their text is wider than their clipping panel.
 #pragma once
 
+#include <string_view>
+
+#include "engine/text/text_style.h"
 #include "engine/widgets/label.h"
 
 namespace zv {

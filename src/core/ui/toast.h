@@ -1,6 +1,8 @@
 // Passing messages: the toast over every screen, and the one inside a mini-game.
 #pragma once
 
+#include <string_view>
+
 #include "core/scene/create_instance.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"

@@ -1,7 +1,10 @@
 // Downloading from inside a timed sequence.
 #pragma once
 
+#include <memory>
+
 #include "engine/motion/sequence.h"
+#include "platform/http/http_client.h"
 #include "platform/platform.h"
 
 namespace zv {

@@ -1,7 +1,10 @@
 // Pictures by address, with a cache, and a few small conversions.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "core/scene/create_instance.h"
 #include "engine/draw/picture.h"

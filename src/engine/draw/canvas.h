@@ -1,6 +1,10 @@
 // What a widget draws on. Rectangles are in the widget's own units; the canvas knows where that is on screen.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/draw/cover.h"
 #include "engine/draw/layout.h"
 #include "engine/draw/texture_cache.h"

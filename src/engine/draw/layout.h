@@ -1,6 +1,7 @@
 // The scene flattened into what is shown, in drawing order. Drawing, hit testing and the driver all read this.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/node.h"

@@ -1,6 +1,7 @@
 // A picture that a sprite can show: a baked one by name, or one decoded from downloaded bytes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>

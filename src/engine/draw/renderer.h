@@ -1,6 +1,9 @@
 // Draws the stage, and knows when there is nothing new to draw.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/draw/image.h"
 #include "engine/draw/layout.h"
 #include "engine/draw/texture_cache.h"

@@ -1,6 +1,7 @@
 // The textures in use: pictures at the size the window needs, and rasterised labels. Unused ones are let go.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -10,6 +11,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace zv {
+
+struct Image;
 
 struct Texture {
   struct Free {

@@ -1,6 +1,10 @@
 // Steps every started sequence. Only the engine includes this.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/motion/sequence.h"
 #include "engine/scene/node.h"
 

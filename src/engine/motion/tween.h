@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/motion/ease.h"
 #include "engine/scene/node.h"

@@ -1,7 +1,11 @@
 // Steps every started tween. Only the engine includes this.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/motion/tween.h"
 

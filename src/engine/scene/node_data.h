@@ -1,6 +1,11 @@
 // What a Node handle points at. Only the engine includes this.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace zv {

@@ -1,6 +1,7 @@
 // The world that every node lives in: its tree, its clock, its chance and its frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The typeface: measures letters, and turns a run of them into coverage. Only the engine and its tests include this.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // One line of text being edited: its caret, its selection, and what typing does to them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 

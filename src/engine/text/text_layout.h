@@ -1,6 +1,9 @@
 // A text broken into lines that fit a style's room.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/text/markup.h"
 #include "engine/text/text_style.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/draw/image.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/text_style.h"
 
 namespace zv {
 

@@ -1,6 +1,10 @@
 // Lets the finger carry a node about.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "engine/widgets/touch_area.h"
 
 namespace zv {

@@ -1,6 +1,10 @@
 // Flips the sprite on its node through a list of pictures.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "engine/draw/picture.h"
 #include "engine/widgets/sprite.h"
 
 namespace zv {

@@ -1,6 +1,8 @@
 // Keeps the children of its node in rows and columns, in their order.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 
 namespace zv {

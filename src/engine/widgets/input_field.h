@@ -1,8 +1,13 @@
 // A one-line text field: caret, selection, clipboard, input-method composition, and a mask for passwords.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "engine/input/input.h"
 #include "engine/text/line_editor.h"
+#include "engine/text/text_style.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/touch_area.h"
 

@@ -1,7 +1,13 @@
 // Text on screen. Its size is the printed size of its text, and it is rasterised only when that changes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/text/text_layout.h"
+#include "engine/text/text_style.h"
 #include "engine/widgets/widget.h"
 
 namespace zv {

@@ -1,6 +1,9 @@
 // For windows that are wider or taller than the design area: keeping to an edge, and covering everything.
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/stage.h"
 #include "engine/widgets/sprite.h"
 

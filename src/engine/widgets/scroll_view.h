@@ -1,6 +1,10 @@
 // A window onto content that is larger than it: dragged with momentum, wheeled, or sprung to a position.
 #pragma once
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/widgets/touch_area.h"
 
 namespace zv {

@@ -1,6 +1,9 @@
 // A value from 0 to 1, shown by a sprite's fill and a thumb. Disabled, it is a gauge that the finger cannot move.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_area.h"
 

@@ -1,6 +1,9 @@
 // A picture on screen: stretched or nine-sliced as the picture says, tinted, and filled up to an amount.
 #pragma once
 
+#include <utility>
+
+#include "engine/draw/picture.h"
 #include "engine/widgets/widget.h"
 
 namespace zv {

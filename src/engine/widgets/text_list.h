@@ -1,6 +1,10 @@
 // A scrolling list of paragraphs that follows the newest one, as a chat does.
 #pragma once
 
+#include <string_view>
+
+#include "engine/draw/picture.h"
+#include "engine/text/text_style.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 

@@ -1,6 +1,10 @@
 // Types the text of the label on its node, a whole letter at a time.
 #pragma once
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "engine/widgets/label.h"
 
 namespace zv {

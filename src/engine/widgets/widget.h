@@ -1,6 +1,7 @@
 // Anything with a place on screen: it can be drawn, touched, or both. A node may carry several, drawn in that order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/draw/picture.h"

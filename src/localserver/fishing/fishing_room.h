@@ -2,7 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "localserver/fishing/sea.h"
 #include "localserver/game_room.h"

@@ -1,6 +1,7 @@
 // The fish of one table: where each swims, as its clients will show it. Its time stands still during a freeze.
 #pragma once
 
+#include <algorithm>
 #include <complex>
 #include <vector>
 

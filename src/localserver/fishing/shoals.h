@@ -1,6 +1,8 @@
 // Who swims together, and along which way. Every path begins and ends beyond the edge of any screen.
 #pragma once
 
+#include <vector>
+
 #include "localserver/fishing/sea.h"
 #include "localserver/random.h"
 

@@ -1,6 +1,9 @@
 // The players' mail: a welcome with a gift for each new account, letters from other services, and the system's notices.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "localserver/server.h"
 
 namespace zv::server {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 
 #include "localserver/game_room.h"
 

@@ -1,6 +1,8 @@
 // Mini Poker: five cards from a fresh deck, paid by the hand that they make.
 #pragma once
 
+#include <vector>
+
 #include "localserver/minigames/jackpot_room.h"
 
 namespace zv::server {

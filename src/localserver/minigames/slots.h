@@ -1,6 +1,10 @@
 // The two slots. Every cell is drawn by itself, and the wins follow from the window and the pay table alone.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "localserver/minigames/jackpot_room.h"
 
 namespace zv::server {

@@ -1,6 +1,10 @@
 // How far each player has come in the puzzle.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "localserver/database.h"
 #include "localserver/puzzle/levels.h"
 

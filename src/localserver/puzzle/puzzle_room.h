@@ -1,6 +1,11 @@
 // The picture-word puzzle's room. Everybody plays alone, and nothing is timed.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "localserver/game_room.h"
 #include "localserver/puzzle/progress.h"
 

@@ -1,6 +1,11 @@
 // The quiz arena: everyone answers the same ten questions, a wrong answer is the end, and the best three win gold.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "localserver/bots.h"
 #include "localserver/clock.h"
 #include "localserver/quiz/quiz_records.h"

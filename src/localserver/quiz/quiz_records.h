@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "localserver/database.h"
 #include "wire/param_object.h"

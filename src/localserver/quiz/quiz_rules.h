@@ -3,6 +3,9 @@
 
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "localserver/quiz/question_bank.h"
 #include "localserver/session.h"

@@ -1,6 +1,10 @@
 // One player's solo quiz: fifteen questions up a ladder of awards in gold.
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "localserver/clock.h"
 #include "localserver/quiz/quiz_records.h"
 #include "localserver/quiz/quiz_rules.h"

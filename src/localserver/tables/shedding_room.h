@@ -2,6 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "localserver/tables/combinations.h"
 #include "localserver/tables/table_room.h"

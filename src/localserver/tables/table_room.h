@@ -6,6 +6,7 @@
 // end, so a game must be able to go on without them. A table that nobody is in runs no timers once its match is over.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

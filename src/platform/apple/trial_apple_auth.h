@@ -1,6 +1,8 @@
 // Sign in with Apple in local play: one made-up account.
 #pragma once
 
+#include <memory>
+
 #include "platform/apple/apple_auth_manager.h"
 #include "platform/trial/trial_display.h"
 

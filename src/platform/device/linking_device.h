@@ -1,6 +1,9 @@
 // The rules for links, which hold on every device.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/device/device.h"
 
 namespace zv {

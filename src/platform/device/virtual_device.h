@@ -1,6 +1,8 @@
 // A device for driven runs: its state is whatever the driver sets, and links are only recorded.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/device/linking_device.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/http/http_client.h"
 #include "platform/http/pending_download.h"
 
 namespace zv {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/net/framed_client.h"
+#include "platform/net/game_client.h"
 
 namespace zv {
 

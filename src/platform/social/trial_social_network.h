@@ -1,6 +1,8 @@
 // The social network of local play: one made-up profile, and a share that goes nowhere.
 #pragma once
 
+#include <memory>
+
 #include "platform/social/social_network.h"
 #include "platform/trial/trial_display.h"
 

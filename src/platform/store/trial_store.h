@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/store/store.h"
 #include "platform/trial/trial_display.h"

@@ -3,6 +3,9 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/config/config.h"
 #include "tools/drive/driver.h"

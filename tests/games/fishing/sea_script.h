@@ -2,6 +2,11 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/config/config.h"
 #include "games/fishing/fishing_controller.h"

@@ -2,6 +2,12 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/config/config.h"
 #include "tools/drive/driver.h"

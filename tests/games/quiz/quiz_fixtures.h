@@ -2,6 +2,11 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/assets.h"
 #include "localserver/quiz/question_bank.h"

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <string_view>
+#include <vector>
 
 #include "tools/drive/driver.h"
 

@@ -4,6 +4,8 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/net/game_client.h"
 #include "tests/platform/scratch.h"

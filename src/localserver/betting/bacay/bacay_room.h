@@ -1,7 +1,9 @@
 // The Ba Cây table: bets against the banker, the deal, the reveals and the settlement. The host is the banker.
 #pragma once
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "localserver/betting/bacay/bacay_rules.h"
 #include "localserver/tables/table_room.h"

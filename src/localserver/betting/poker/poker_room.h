@@ -1,6 +1,10 @@
 // The Poker table: buy-ins, and one hand of hold'em after another on the server's clock.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "localserver/betting/poker/holdem_hand.h"
 #include "localserver/tables/table_room.h"
 

@@ -2,7 +2,9 @@
 // each other, and the richest bot banks the exact doors.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <string_view>
 
 #include "localserver/betting/xocdia/stake_book.h"
 #include "localserver/tables/table_room.h"

@@ -1,6 +1,10 @@
 // Bầu Cua: a stake on a symbol comes back, with as much again for each die that shows it.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
+
 #include "localserver/minigames/dice_room.h"
 
 namespace zv::server {

@@ -1,6 +1,9 @@
 // Tài Xỉu: big or small on three dice, at even money. The two sides bet against each other.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "localserver/minigames/dice_room.h"
 
 namespace zv::server {
