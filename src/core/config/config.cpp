@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/scene/resource_manager.h"
 #include "engine/assets.h"
 #include "platform/files/atomic_file.h"
 #include "platform/platform.h"
@@ -58,7 +59,7 @@ std::optional<std::string> ConfigRecord::LoadResource(std::string_view path) {
 }
 
 std::optional<std::string> ConfigRecord::LoadAudio(std::string_view id, std::string_view path) {
-  return LoadResource(std::string(path) + "/" + std::string(id));
+  return ResourceManager::LoadObject(id, path);
 }
 
 }  // namespace zv
