@@ -5,9 +5,13 @@
 
 namespace zv {
 
+// Each child stands in the middle of its slot, in whole units.
 void FixPositionMenu::OnCreate() {
+  constexpr int kSlots = 4;
   const int width = static_cast<int>(Owner().Get<Sprite>()->Size().x);
-  for (int i = 0; i < 4; ++i) Owner().Child(i).SetPosition(glm::ivec2(width * (2 * i - 3) / 8, 0));
+  for (int i = 0; i < kSlots; ++i) {
+    Owner().Child(i).SetPosition(glm::ivec2(width * (2 * i + 1 - kSlots) / (2 * kSlots), 0));
+  }
 }
 
 void BGScale::SetResolution() const {

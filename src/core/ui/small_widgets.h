@@ -1,5 +1,8 @@
-// Small components that templates carry.
+// Small layout and effect components: a node activated when a tween ends, a bar of four slots, a background that
+// fills the screen, and a shake.
 #pragma once
+
+#include <utility>
 
 #include "engine/widgets/sprite.h"
 
