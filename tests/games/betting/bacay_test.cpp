@@ -1,6 +1,6 @@
 #include "core/util/format_money.h"
 #include "localserver/server.h"
-#include "scripted_table.h"
+#include "tests/games/betting/scripted_table.h"
 
 namespace zv {
 namespace {

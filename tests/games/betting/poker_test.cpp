@@ -4,7 +4,7 @@
 #include "core/util/format_money.h"
 #include "engine/widgets/sprite.h"
 #include "localserver/server.h"
-#include "scripted_table.h"
+#include "tests/games/betting/scripted_table.h"
 
 namespace zv {
 namespace {

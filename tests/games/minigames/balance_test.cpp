@@ -1,6 +1,6 @@
 #include "core/net/connector.h"
-#include "jackpot_fixtures.h"
 #include "localserver/server.h"
+#include "tests/games/minigames/jackpot_fixtures.h"
 
 namespace zv {
 namespace {

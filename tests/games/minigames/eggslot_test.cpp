@@ -1,4 +1,4 @@
-#include "jackpot_fixtures.h"
+#include "tests/games/minigames/jackpot_fixtures.h"
 
 namespace zv {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/scene/scene_object_manager.h"
 #include "core/ui/pieces.h"
 #include "games/minigames/shell/jackpot_labels.h"
-#include "jackpot_fixtures.h"
+#include "tests/games/minigames/jackpot_fixtures.h"
 
 namespace zv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "card_names.h"
 #include "localserver/betting/poker/poker_bot.h"
 #include "localserver/betting/poker/pots.h"
+#include "tests/games/tables/card_names.h"
 
 namespace zv::server::holdem {
 namespace {
@@ -58,15 +58,14 @@ TEST(HandRank, FindsTheBestFiveAndOrdersHandsFromWeakestToStrongest) {
   uint32_t weaker = 0;
   for (const auto& hand : hands) {
     SCOPED_TRACE(hand.cards);
-    const RankedHand best = BestHand(CardsNamed(hand.cards));
+    const RankedHand best = BestHand(Parse(hand.cards));
     EXPECT_EQ(best.type, hand.type);
     EXPECT_THAT(std::vector(best.cards.begin(), best.cards.begin() + best.significant),
-                UnorderedElementsAreArray(CardsNamed(hand.significant)));
+                UnorderedElementsAreArray(Parse(hand.significant)));
     EXPECT_GT(best.strength, std::exchange(weaker, best.strength));
   }
-  EXPECT_EQ(BestHand(CardsNamed("Ah Ad Ks Qc Jh 3d 2s")).strength,
-            BestHand(CardsNamed("As Ac Kh Qd Js 9d 8s")).strength);
-  EXPECT_EQ(BestHand(CardsNamed("7h 7d")).type, kOnePair);
+  EXPECT_EQ(BestHand(Parse("Ah Ad Ks Qc Jh 3d 2s")).strength, BestHand(Parse("As Ac Kh Qd Js 9d 8s")).strength);
+  EXPECT_EQ(BestHand(Parse("7h 7d")).type, kOnePair);
 }
 
 TEST(Pots, SidePotsTiesAndOddChips) {
@@ -117,7 +116,7 @@ TEST(Holdem, AShortAllInIsCalledButNotRaisedAgain) {
 }
 
 TEST(Holdem, AllInsRunTheBoardOutAndEachWinsOnlyWhatTheyMatched) {
-  Hand hand = Deal({100, 300, 1000}, CardsNamed("Ah Ad Kh Kd Qh Qd 2s 7c 9s Jc 3c"));
+  Hand hand = Deal({100, 300, 1000}, Parse("Ah Ad Kh Kd Qh Qd 2s 7c 9s Jc 3c"));
   ASSERT_TRUE(hand.Act(2, {Choice::kRaise, 1000}));
   EXPECT_TRUE(hand.CurrentTurn()->callIsAllIn);
   ASSERT_TRUE(hand.Act(0, {Choice::kCall}) && hand.Act(1, {Choice::kCall}));
