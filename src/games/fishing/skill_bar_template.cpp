@@ -1,5 +1,7 @@
 // The skill bar: three skills between the bottom guns, and the shop and the emotions on the right edge.
 
+#include <algorithm>
+
 #include "core/scene/scene_main.h"
 #include "core/ui/pieces.h"
 #include "engine/widgets/screen_fit.h"
@@ -13,7 +15,12 @@ constexpr Vec2 kSkillsAt{0, -298};
 constexpr float kSkillSpacing = 104;
 constexpr float kSkillSize = 72;
 constexpr Vec2 kMenuAt{592, 0};
-constexpr float kEmotionSpacing = 80;
+// The emotions stand in two columns on a board beside the menu.
+constexpr int kEmotionColumns = 2;
+constexpr float kEmotionSpacing = 92;
+constexpr float kEmotionSize = 72;
+constexpr Vec2 kEmotionBoardAt{-222, 0};
+constexpr Vec2 kEmotionBoardSize{320, 350};
 constexpr TextStyle kName = ui::kStrong.Sized(17).Outlined(2.5F, ui::kInk);
 
 // A handler of the bar around `node`, which is added last.
@@ -57,18 +64,22 @@ void AddSkills(const Node& bar, SkillBarView& view) {
   view.offAuto = ui::Image(autoFire, "auto_off", {0, 0}, "fishing/auto_off").Owner();
 }
 
-Node AddEmotionBoard(const Node& menu, Vec2 centre) {
-  const Vec2 size{104, kEmotionSpacing * kFishingEmotions + 28};
-  Node board = ui::Board(menu, "emotion_board", centre, size).SetActive(false);
+Node AddEmotionBoard(const Node& bar, const Node& menu) {
+  Node board = ui::Board(menu, "emotion_board", kEmotionBoardAt, kEmotionBoardSize, "CẢM XÚC").SetActive(false);
   board.Add<Panel>(ui::kEffectDepth + 2);
+  constexpr int kRows = (kFishingEmotions + kEmotionColumns - 1) / kEmotionColumns;
   for (int number = 1; number <= kFishingEmotions; ++number) {
-    const Vec2 at{0, kEmotionSpacing * ((kFishingEmotions + 1) / 2.0F - static_cast<float>(number))};
+    const int row = (number - 1) / kEmotionColumns;
+    const int inRow = std::min(kEmotionColumns, kFishingEmotions - row * kEmotionColumns);
+    const float column = static_cast<float>((number - 1) % kEmotionColumns) - static_cast<float>(inRow - 1) / 2;
+    const Vec2 at{kEmotionSpacing * column, kEmotionSpacing * (static_cast<float>(kRows - 1) / 2 - row) - 12};
     const Picture face = SceneMain::Instance().fishingGameScriptable.GetEmoChatFish(number);
-    const Node icon = ui::Image(board, std::to_string(number), at, face, {72, 72}).Owner();
-    ui::Tappable(icon, {76, 76})->SetOnClick([](const Node& go) {
+    const Node icon = ui::Image(board, std::to_string(number), at, face, Vec2(kEmotionSize)).Owner();
+    ui::Tappable(icon, Vec2(kEmotionSize + 4))->SetOnClick([](const Node& go) {
       go.GetInParents<SkillManager>()->IconChatOnClick(go);
     });
   }
+  ui::CloseButton(board, OnBar(bar, &SkillManager::ButtonChatOnClick));
   return board;
 }
 
@@ -115,7 +126,7 @@ Handle<SkillManager> AddSkillBar(const Node& parent) {
   menu.Add<ScreenEdge>(Vec2{1, 0});
   AddNamedButton(menu, "shop", {0, 56}, "fishing/shop", "Cửa hàng", OnBar(bar, &SkillManager::ButtonShopOnClick));
   AddNamedButton(menu, "chat", {0, -48}, "fishing/chat", "Cảm xúc", OnBar(bar, &SkillManager::ButtonChatOnClick));
-  view.boardChat = AddEmotionBoard(menu, {-100, 0});
+  view.boardChat = AddEmotionBoard(bar, menu);
   view.boardShop = AddShopBoard(bar);
   return bar.Add<SkillManager>(std::move(view));
 }

@@ -13,6 +13,9 @@ constexpr int kOverlayDepth = ui::kScreenDepth + 1;
 // So that no edge shows while the camera shakes.
 constexpr float kShakeMargin = 3;
 constexpr int kRecentWins = 3;
+// As wide as the room between the top guns allows, so that a long nick and its catch keep a readable size.
+constexpr Vec2 kWinStrip{420, 27};
+constexpr float kWinTextRoom = 376;
 constexpr int kAirBubbles = 12;
 
 // The sweep itself is too slow to hide the sea by the time the fish are cleared, so its crest races ahead of it.
@@ -65,9 +68,9 @@ std::vector<Handle<Label>> AddRecentWins(const Node& overlay) {
   list.Add<ScreenEdge>(Vec2{0, 1});
   std::vector<Handle<Label>> labels;
   for (int i = 0; i < kRecentWins; ++i) {
-    const Node row = ui::Image(list, "win", Vec2(0, -29 * i), "fishing/strip", {344, 27}).Owner().SetActive(false);
-    ui::Decal(row, "icon/trophy", {21, 21}, {-155, 0});
-    labels.push_back(ui::Caption(row, "", ui::kBody.Sized(17).Fit(300), {11, 0}));
+    const Node row = ui::Image(list, "win", Vec2(0, -29 * i), "fishing/strip", kWinStrip).Owner().SetActive(false);
+    ui::Decal(row, "icon/trophy", {21, 21}, {15 - kWinStrip.x / 2, 0});
+    labels.push_back(ui::Caption(row, "", ui::kBody.Sized(17).Fit(kWinTextRoom), {11, 0}));
   }
   return labels;
 }
