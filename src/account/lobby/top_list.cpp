@@ -36,7 +36,7 @@ Node AddRow(const Node& grid, int place, const TopPlayer& player) {
   ui::Caption(level, fmt::format("Lv.{}", player.level), kFigure.Fit(50));
   AddMarquee<NickNameRunScroll>(row, "nick", {52, 15}, 168, ui::kStrong.Sized(21).Plain())->SetNickName(player.nick);
   for (int medal = 0; medal < kMedals; ++medal) {
-    const Node wins = row.AddChild(fmt::format("wins_{}", medal + 1), Vec2(-5 + 58 * medal, -17));
+    const Node wins = row.AddChild(fmt::format("wins_{}", medal + 1), Vec2(-12 + 56 * medal, -17));
     ui::Decal(wins, Medal(medal), {22, 22}, {-11, 0});
     ui::Caption(wins, std::to_string(player.arenaWins[medal]), kFigure.Pivoted(kLeft).Fit(34));
   }
@@ -58,8 +58,10 @@ std::vector<TopPlayer> ReadTopList(const ParamArray& top) {
 
 Node AddTopListBoard(const Node& parent, Vec2 at) {
   const Node board = ui::Board(parent, "top_list", at, kBoardSize, "BẢNG XẾP HẠNG");
-  return ui::ScrollList(board, "rows", {0, -11}, kBoardSize - Vec2{20, 46}, kCell, "Chưa có ai trên bảng xếp hạng")
-      .grid;
+  const ui::List list =
+      ui::ScrollList(board, "rows", {0, -11}, kBoardSize - Vec2{20, 46}, kCell, "Chưa có ai trên\nbảng xếp hạng");
+  ui::EmptyPicture(list, "icon/trophy");
+  return list.grid;
 }
 
 void ShowTopList(const Node& grid, const std::vector<TopPlayer>& players) {

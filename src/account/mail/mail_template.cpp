@@ -11,12 +11,14 @@ constexpr Vec2 kWellSize{836, 424};
 constexpr Vec2 kRowSize{808, 74};
 
 EmailController::Box AddBox(const Node& board, const std::string& name, float tabX, std::string_view title,
-                            std::string_view emptyText, ui::Action onSelect) {
+                            std::string_view emptyText, const Picture& emptyPicture, ui::Action onSelect) {
   const Node tab =
       ui::PillButton(board, "tab_" + name, {tabX, 214}, kTabSize, title, ui::Tone::kSlate, std::move(onSelect)).Owner();
   const Node marker = ui::Image(tab, "marker", {0, -40}, "ui/down", {22, 22}).Owner().SetActive(false);
-  return {tab, marker,
-          ui::ScrollList(board, name + "_mail", kWellAt, kWellSize - Vec2{8, 16}, kRowSize + Vec2{0, 8}, emptyText)};
+  const ui::List list =
+      ui::ScrollList(board, name + "_mail", kWellAt, kWellSize - Vec2{8, 16}, kRowSize + Vec2{0, 8}, emptyText);
+  ui::EmptyPicture(list, emptyPicture);
+  return {tab, marker, list};
 }
 
 void AddOpenMessage(const Node& board, EmailController& mail) {
@@ -26,7 +28,7 @@ void AddOpenMessage(const Node& board, EmailController& mail) {
       view, "close_message", {-372, 168}, "ui/back", [&mail] { mail.CloseEmailContentOnClick(); }, ui::Tone::kSlate,
       54);
   mail.lbTitle = ui::Text(view, "title", {-328, 168}, "",
-                          ui::kHeading.Colored(ui::kGold).Pivoted(kLeft).Fit(710).NoSmallerThan(20));
+                          ui::kHeading.Sized(24).Colored(ui::kGold).Pivoted(kLeft).Wrap(700, 62).NoSmallerThan(18));
   view.Add<ColorRect>(Vec2{kTextSize.x, 1.5F}, ui::kGold.WithAlpha(0.3F))->SetOffset({0, 130});
   const Node window = view.AddChild("window", {0, -42});
   mail.lbContent = ui::Text(window, "message", Vec2{10 - kTextSize.x / 2, kTextSize.y / 2 - 4}, "",
@@ -42,10 +44,10 @@ Handle<EmailController> AddMailBoard(const Node& lobby) {
   ui::Decal(board, "ui/well", kWellSize, kWellAt);
   Handle<EmailController> handle = board.Add<EmailController>();
   EmailController& mail = *handle;
-  mail.personal =
-      AddBox(board, "personal", -135, "Tin nhắn", "Bạn chưa có thư nào", [&mail] { mail.BtTinNhanOnClick(); });
-  mail.system =
-      AddBox(board, "system", 135, "Tin hệ thống", "Chưa có thông báo nào", [&mail] { mail.BtTinHeThongOnClick(); });
+  mail.personal = AddBox(board, "personal", -135, "Tin nhắn", "Bạn chưa có thư nào", "icon/mail",
+                         [&mail] { mail.BtTinNhanOnClick(); });
+  mail.system = AddBox(board, "system", 135, "Tin hệ thống", "Chưa có thông báo nào", "lobby/broadcast",
+                       [&mail] { mail.BtTinHeThongOnClick(); });
   AddOpenMessage(board, mail);
   return handle;
 }
@@ -57,7 +59,7 @@ Handle<MailRow> AddMailRow(const Node& grid, const Mail& mail, std::function<voi
   ui::Decal(node, "ui/row", kRowSize);
   row->picture = ui::Image(node, "icon", {-362, 0}, {}, {48, 48});
   row->SetIcon(mail.icon);
-  ui::Text(node, "title", {-322, 0}, mail.title, ui::kStrong.Sized(23).Pivoted(kLeft).Fit(510).NoSmallerThan(18));
+  ui::Text(node, "title", {-322, 0}, mail.title, ui::kStrong.Sized(22).Pivoted(kLeft).Fit(510).NoSmallerThan(22));
   ui::Text(node, "date", {386, 0}, FormatMoney::formatDate(mail.sentMillis, "yyyy-MM-dd hh:mm:ss"),
            ui::kSmall.Pivoted(kRight).Fit(184));
   ui::Tappable(node, kRowSize, [row, onTap = std::move(onTap)] { onTap(*row); });

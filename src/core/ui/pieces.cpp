@@ -14,16 +14,29 @@ constexpr float kRibbonMargin = 44;
 
 Color TextOn(Tone tone) { return tone == Tone::kGold ? kOnGold : kWhite; }
 
-// Shows a label while a grid has no rows.
+// Shows a label, and a picture above it if there is one, while a grid has no rows.
 class EmptyState : public Component {
  public:
   EmptyState(Node grid, Handle<Label> label) : m_Grid(std::move(grid)), m_Label(std::move(label)) {}
 
+  void SetPicture(Handle<Sprite> picture, float height) {
+    m_Picture = std::move(picture);
+    m_Picture->SetOffset({0, height / 2});
+    m_Label->SetOffset({0, -kEmptyGap - m_Label->PrintedSize().y / 2});
+  }
+
  private:
-  void OnLateFrame() override { m_Label->SetEnabled(m_Grid.ChildCount() == 0); }
+  static constexpr float kEmptyGap = 14;
+
+  void OnLateFrame() override {
+    const bool empty = m_Grid.ChildCount() == 0;
+    m_Label->SetEnabled(empty);
+    if (m_Picture) m_Picture->SetEnabled(empty);
+  }
 
   Node m_Grid;
   Handle<Label> m_Label;
+  Handle<Sprite> m_Picture;
 };
 
 }  // namespace
@@ -162,6 +175,13 @@ List ScrollList(const Node& parent, std::string_view name, Vec2 at, Vec2 size, V
   grid.Add<Grid>(GridLayout{.cell = cell, .columns = columns});
   node.Add<EmptyState>(grid, Caption(node, emptyText, kBody.Colored(kMuted).Wrap(size.x - 40)));
   return {node, grid, node.Add<ScrollView>(size, grid)};
+}
+
+void EmptyPicture(const List& list, const Picture& picture) {
+  constexpr Vec2 kSize{96, 96};
+  const Handle<Sprite> sprite = list.node.Add<Sprite>(picture, kSize);
+  sprite->SetColor(kWhite.WithAlpha(0.7F));
+  list.node.Get<EmptyState>()->SetPicture(sprite, kSize.y);
 }
 
 Node Avatar(const Node& parent, std::string_view name, Vec2 at, float diameter) {

@@ -5,7 +5,13 @@
 // control of its child positions.
 #pragma once
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "core/ui/theme.h"
+#include "engine/draw/picture.h"
+#include "engine/text/text_style.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
@@ -80,6 +86,8 @@ struct List {
 };
 List ScrollList(const Node& parent, std::string_view name, Vec2 at, Vec2 size, Vec2 cell, std::string_view emptyText,
                 int columns = 1);
+// A pictogram above the empty list's words, which shows with them.
+void EmptyPicture(const List& list, const Picture& picture);
 
 // The player.
 
