@@ -41,6 +41,15 @@ TEST_F(Text, LongTextWrapsShrinksOrIsCutButStaysInItsRoom) {
   EXPECT_LE(shrunk.size.x, 100);
   EXPECT_EQ(shrunk.letters.size(), 13);
   EXPECT_EQ(TextLayout(words, TextStyle().Fit(100)).letters.back().letter, U'…');
+
+  // A box shrinks its text before it breaks a word, and breaks one only at its smallest size.
+  const TextStyle box = TextStyle().Sized(30).Wrap(160, 80);
+  const TextLayout figure("975308/1123455 (86%)", box);
+  EXPECT_EQ(figure.lines.size(), 2);
+  EXPECT_EQ(figure.lines[0].end - figure.lines[0].begin, 14);
+  const TextLayout word(std::string(60, 'W'), box);
+  EXPECT_EQ(word.fontSize, box.minSize);
+  EXPECT_GT(word.lines.size(), 1);
 }
 
 TEST_F(Text, VietnameseHasItsGlyphsAndAnythingElseStillRasterises) {

@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
+
 #include "engine/text/font.h"
 #include "engine/text/unicode.h"
 
@@ -21,12 +23,20 @@ std::vector<StyledLetter> Read(std::string_view text, bool markup) {
   return plain;
 }
 
+// A line that ends inside a word leaves nothing out before the next one.
+bool SplitsAWord(const std::vector<TextLayout::Line>& lines) {
+  return std::ranges::adjacent_find(lines, [](const auto& line, const auto& next) { return line.end == next.begin; }) !=
+         lines.end();
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style)
     : letters(Read(text, style.markup)), weight(style.weight), fontSize(style.size) {
   BreakLines(style);
-  while (!Fits(style) && fontSize > style.minSize) {
+  // In a box a word is only broken when even the smallest size leaves it too wide.
+  const auto shrinkMore = [&] { return !Fits(style) || (style.room.y > 0 && SplitsAWord(lines)); };
+  while (shrinkMore() && fontSize > style.minSize) {
     fontSize = std::max(fontSize * kShrinkStep, style.minSize);
     BreakLines(style);
   }
