@@ -13,7 +13,7 @@ constexpr int kTiers[] = {14, 13, 14};
 static_assert(kTiers[0] + kTiers[1] + kTiers[2] == ArenaStands::MAX_PLAYER_OTHER);
 constexpr Vec2 kStep{89, 76};
 constexpr float kTopTierY = 92;
-constexpr SeatLook kLook{.diameter = 42, .width = 84, .textSize = 15};
+constexpr SeatLook kLook{.diameter = 42, .width = 78, .textSize = 15};  // names keep a gap between seats
 
 }  // namespace
 

@@ -15,7 +15,8 @@ constexpr Vec2 kGoldPurseAt{-500, 240};
 void AddPlayerBox(const Node& root, SoloView& view, StatisticsBoard& statistics) {
   view.btnBack = ui::BackButton(root, {});
   view.avatarSp = ui::Avatar(root, "avatar", {-508, 312}, 72);
-  view.nickNameLb = ui::Text(root, "nick_name", {-462, 334}, "", ui::kStrong.Pivoted(kLeft).Fit(180).Plain());
+  view.nickNameLb =
+      ui::Text(root, "nick_name", {-462, 334}, "", ui::kStrong.Pivoted(kLeft).Fit(180).NoSmallerThan(17).Plain());
   view.userIdLb = ui::Text(root, "user_id", {-182, 333}, "", ui::kSmall.Pivoted(kRight).Fit(94));
   statistics.AddLevelBar(root, {-322, 296}, 284);
   view.moneyLb = ui::Purse(root, "gold", kGoldPurseAt, ui::Currency::kGold);
