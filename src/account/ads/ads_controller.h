@@ -1,6 +1,10 @@
 // The one place that talks to the ads platform. It loads each kind of ad ahead of time, and again after use.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "core/scene/create_instance.h"
 #include "platform/ads/ads_network.h"
 

@@ -1,6 +1,9 @@
 // Taking the player's gold and diamonds from a reply. A reply that is bad in either changes neither.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "core/config/config.h"
 #include "wire/param_object.h"
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "core/scene/slots.h"
 #include "core/ui/board_fade.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 
 namespace zv {
 

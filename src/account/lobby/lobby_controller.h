@@ -1,6 +1,9 @@
 // The lobby screen's life, and the replies that it takes.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "account/ads/ads_controller.h"
 #include "account/lobby/lobby_behavior.h"
 #include "core/scene/create_instance.h"

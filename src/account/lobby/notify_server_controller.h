@@ -2,6 +2,9 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"

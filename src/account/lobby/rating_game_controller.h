@@ -1,6 +1,9 @@
 // The rating board: a high rating leads to the store's page, and a low one to a mail to support.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace zv {

@@ -1,6 +1,8 @@
 // The rules board: one page for each card table.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace zv {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/ui/pieces.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 
 namespace zv {
 

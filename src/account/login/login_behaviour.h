@@ -1,6 +1,8 @@
 // The login panel's component: it passes the buttons on to the controller, and owns the Apple sign-in manager.
 #pragma once
 
+#include <memory>
+
 #include "account/login/login_controller.h"
 #include "platform/apple/apple_auth_manager.h"
 

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "account/login/login_view.h"
 #include "core/scene/create_instance.h"
 #include "platform/net/game_client.h"
 #include "platform/social/social_network.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,7 +1,15 @@
 // The mail board: the player's own messages, some with a gift, and those that the system sends to everybody.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/ui/pieces.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "wire/param_object.h"
 
 namespace zv {

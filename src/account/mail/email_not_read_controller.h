@@ -1,6 +1,8 @@
 // The badge on the mail button, which counts the unread messages.
 #pragma once
 
+#include <utility>
+
 #include "engine/widgets/label.h"
 
 namespace zv {

@@ -1,6 +1,9 @@
 // The gift-card board: gold for a phone top-up card.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "engine/widgets/label.h"
 
 namespace zv {

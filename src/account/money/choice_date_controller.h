@@ -1,6 +1,8 @@
 // A picker for a day, a month and a year. It does not check the calendar.
 #pragma once
 
+#include <string>
+
 #include "account/money/drop_down.h"
 
 namespace zv {

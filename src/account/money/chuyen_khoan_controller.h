@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 
 namespace zv {
 

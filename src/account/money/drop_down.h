@@ -1,7 +1,12 @@
 // A field that shows a choice, with the list to choose from under it. Its board decides when the list shows.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "core/ui/pieces.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/touch_area.h"
 
 namespace zv {
 

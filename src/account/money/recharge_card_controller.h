@@ -2,8 +2,12 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "account/store/product_card.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 
 namespace zv {
 

@@ -1,6 +1,8 @@
 // A player's profile board, with a row for each game played.
 #pragma once
 
+#include <vector>
+
 #include "engine/widgets/label.h"
 #include "wire/param_object.h"
 

@@ -1,6 +1,8 @@
 // The lobby's small store board: the five packs of gold.
 #pragma once
 
+#include <vector>
+
 #include "account/store/iap_manager.h"
 #include "engine/widgets/label.h"
 

@@ -5,6 +5,9 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "platform/store/store.h"

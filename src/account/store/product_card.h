@@ -1,7 +1,10 @@
 // The card on which the store board and the recharge board show a pack of gold.
 #pragma once
 
+#include <functional>
+
 #include "core/ui/pieces.h"
+#include "engine/widgets/label.h"
 
 namespace zv {
 

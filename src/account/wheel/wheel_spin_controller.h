@@ -1,6 +1,11 @@
 // The prize wheel, a popup that the server opens. The server also picks the sector; the wheel only turns to it.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/scene/create_instance.h"
 #include "engine/widgets/label.h"
 

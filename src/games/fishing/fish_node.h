@@ -1,6 +1,12 @@
 // A fish: it swims its path one sample a physics step, and when it is caught it dies and flies to the catcher.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/effects/pooled.h"
 #include "engine/widgets/frame_animation.h"
 

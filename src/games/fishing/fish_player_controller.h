@@ -1,7 +1,14 @@
 // A seat of the fishing table: its player, its gun and its confirmed shots. The own seat also aims and fires.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/ui/marquee.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_area.h"
 #include "games/fishing/fishing_records.h"
 #include "games/fishing/lock_icon_controller.h"

@@ -2,7 +2,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "games/fishing/fish_player_controller.h"
 
 namespace zv {

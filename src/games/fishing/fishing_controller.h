@@ -1,9 +1,14 @@
 // The fishing table's controller: its commands, its replies and the fish that are on the table.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "core/scene/create_instance.h"
 #include "games/fishing/fishing_behaviour.h"
 #include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,7 +1,10 @@
 // The records of the fishing protocol, as plain values.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "games/fishing/fish_node.h"
 #include "wire/param_object.h"

@@ -1,6 +1,8 @@
 // The templates of the fishing table: the panel with its seats and skill bar, and the objects that it pools.
 #pragma once
 
+#include <cmath>
+
 #include "games/fishing/fish_player_controller.h"
 
 namespace zv {

@@ -1,6 +1,9 @@
 // A seat's lock reticle: an icon on the fish and a chain of dots from the gun. It hides when it is left alone.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace zv {

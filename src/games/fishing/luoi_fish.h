@@ -1,6 +1,8 @@
 // The net that opens for a moment where a bullet has hit.
 #pragma once
 
+#include <utility>
+
 #include "core/effects/pooled.h"
 #include "engine/widgets/sprite.h"
 

@@ -1,6 +1,10 @@
 // The own seat's skill bar: freeze, lock and auto fire, and the boards of the emotions and of the shop.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 

@@ -1,6 +1,9 @@
 // An answer cell or an offered letter.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/widgets/label.h"
 
 namespace zv {

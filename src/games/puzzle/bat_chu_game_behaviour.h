@@ -1,11 +1,18 @@
 // The puzzle's screen: the list of levels, the two questions of an open level, and the result.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/label.h"
 #include "games/puzzle/bat_chu_pice.h"
 #include "games/puzzle/bat_chu_result_board.h"
 #include "games/puzzle/level_list.h"
 #include "games/puzzle/word_board.h"
 #include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,6 +1,8 @@
 // One of the jigsaw covers over the main picture.
 #pragma once
 
+#include <utility>
+
 #include "engine/motion/tween.h"
 
 namespace zv {

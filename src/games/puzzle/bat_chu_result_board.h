@@ -1,7 +1,10 @@
 // The board that ends a level: its stars, the pieces that were solved, and the reward.
 #pragma once
 
+#include <vector>
+
 #include "core/ui/pieces.h"
+#include "engine/widgets/label.h"
 #include "games/puzzle/records.h"
 
 namespace zv {

@@ -2,9 +2,14 @@
 // side.
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
 
 namespace zv {
 

@@ -1,6 +1,10 @@
 // The puzzle's replies as plain values. Reading one throws ParamError if it cannot be shown.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "wire/param_object.h"
 
 namespace zv {

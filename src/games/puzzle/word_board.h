@@ -1,7 +1,14 @@
 // One of the two questions of an open level, the piece's or the main one: a picture, and a word spelt letter by letter.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/ui/pieces.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "games/puzzle/bat_chu_cell_data.h"
 #include "games/puzzle/records.h"
 

@@ -1,6 +1,7 @@
 // Small motions that a part of a quiz screen makes each time it is shown.
 #pragma once
 
+#include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
 
 namespace zv {

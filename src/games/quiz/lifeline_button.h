@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/widgets/label.h"
 #include "games/quiz/question.h"

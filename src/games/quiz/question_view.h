@@ -1,6 +1,10 @@
 // The parts of the question area, which the solo and the arena templates both carry.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/quiz/lifeline_button.h"
 #include "games/quiz/statistics_board.h"

@@ -1,9 +1,17 @@
 // What the solo and the arena screens do alike: typing a question, its clock, the answer taps and the lifelines.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/motion/sequence.h"
+#include "engine/widgets/label.h"
 #include "games/quiz/question_view.h"
 #include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

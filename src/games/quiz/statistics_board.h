@@ -1,6 +1,9 @@
 // The player's quiz record, and the board and level bar that show it.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "wire/param_object.h"

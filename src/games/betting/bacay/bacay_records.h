@@ -1,7 +1,13 @@
 // The records of Ba Cây's replies, as plain values. Each reader throws ParamError on a bad one.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "games/tables/framework/table_records.h"
+#include "wire/param_object.h"
 
 namespace zv::bacay {
 

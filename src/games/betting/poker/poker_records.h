@@ -1,8 +1,14 @@
 // The records of Poker's replies, as plain values. Each reader throws ParamError on a bad one.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "games/betting/poker/poker_rules.h"
 #include "games/tables/framework/table_records.h"
+#include "wire/param_object.h"
 
 namespace zv::poker {
 

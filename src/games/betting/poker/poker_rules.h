@@ -1,6 +1,7 @@
 // What the Poker table knows of the game without a screen: its codes, its hand names and its automatic actions.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 

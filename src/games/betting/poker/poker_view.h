@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/touch_area.h"
 #include "games/betting/poker/poker_rules.h"
 #include "games/tables/framework/raise_board.h"
 #include "games/tables/framework/table_view.h"

@@ -1,8 +1,14 @@
 // The Xóc Đĩa table: up to eleven players bet on how many of four shaken coins come up red.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
 #include "games/betting/xocdia/xoc_dia_view.h"
 #include "games/tables/framework/card_table.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,8 +1,15 @@
 // What Xóc Đĩa adds to the common table, and the template that makes it.
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/ui/chip_button.h"
 #include "engine/motion/animator.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "games/betting/xocdia/doors.h"
 
 namespace zv {

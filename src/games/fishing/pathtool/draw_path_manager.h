@@ -3,6 +3,14 @@
 // Its space is the screen's with a half-height of 1.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/motion/ease.h"
+#include "engine/motion/tween.h"
+#include "engine/motion/waypoint_path.h"
 #include "games/fishing/pathtool/save_load.h"
 
 namespace zv {

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/motion/waypoint_path.h"

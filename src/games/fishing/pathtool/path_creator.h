@@ -1,6 +1,9 @@
 // A preview object that swims its waypoints as a fish of the table would: along the smoothed, resampled curve.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "games/fishing/pathtool/draw_path_manager.h"
 
 namespace zv {

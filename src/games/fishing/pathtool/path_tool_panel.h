@@ -1,7 +1,14 @@
 // The path tool's screen: the canvas, and a board with one tab for the file and one for the trials.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "core/ui/pieces.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 #include "games/fishing/pathtool/path_creator.h"
 #include "games/fishing/pathtool/test_instance_fish.h"
 

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "games/fishing/pathtool/fish_path.h"
 

@@ -1,6 +1,10 @@
 // Where waypoints are drawn: a press adds one or picks one up, and a drag moves it.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "engine/motion/waypoint_path.h"
 #include "engine/widgets/touch_area.h"
 #include "games/fishing/pathtool/draw_path_manager.h"
 

@@ -1,8 +1,16 @@
 // Bầu Cua, the overlay game of chips on six symbols and three dice under a bowl.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/label.h"
 #include "games/minigames/baucua/bau_cua_behaviour.h"
 #include "games/minigames/shell/mini_game_controller.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,6 +1,9 @@
 // The popup that shows a Bầu Cua win: the three symbols, and the amount counting up.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/minigames/baucua/symbols.h"

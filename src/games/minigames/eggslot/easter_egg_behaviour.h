@@ -1,8 +1,12 @@
 // The Easter-egg slot's panel: its buttons, its labels, its automatic mode and the display of a spin.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "games/minigames/eggslot/egg_view.h"
 #include "games/minigames/shell/jackpot_labels.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,8 +1,13 @@
 // The Easter-egg slot, of three reels and twenty paylines: its protocol and the player's stake.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "games/minigames/eggslot/easter_egg_behaviour.h"
 #include "games/minigames/shell/jackpot_game.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,6 +1,9 @@
 // The Easter-egg slot's symbols and paylines, and the parts of its panel.
 #pragma once
 
+#include <vector>
+
+#include "engine/widgets/label.h"
 #include "games/minigames/shell/cabinet.h"
 #include "games/minigames/shell/reel_set.h"
 

@@ -1,10 +1,17 @@
 // Mini Poker: a pull of the lever deals five cards, and the hand that they make is paid.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "games/minigames/minipoker/minipoker_view.h"
 #include "games/minigames/shell/bet_table.h"
 #include "games/minigames/shell/jackpot_game.h"
 #include "games/minigames/shell/jackpot_labels.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

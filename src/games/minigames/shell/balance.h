@@ -1,6 +1,10 @@
 // Keeping one balance right while several games, each told of it at its own moment, show it late.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "games/minigames/shell/mini_games.h"
 
 namespace zv {

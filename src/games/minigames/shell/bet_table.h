@@ -1,8 +1,10 @@
 // A game's bet levels with their jackpots, and the stake that a slot's player has chosen from them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "wire/param_object.h"
 

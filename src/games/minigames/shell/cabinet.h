@@ -1,7 +1,17 @@
 // The fittings that the slots' and mini Poker's cabinets have in common.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/ui/pieces.h"
+#include "engine/draw/picture.h"
+#include "engine/text/text_style.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/touch_area.h"
 
 namespace zv::cabinet {
 

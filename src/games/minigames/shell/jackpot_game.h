@@ -1,8 +1,13 @@
 // The base of the three games in which the player bets alone for a jackpot: the two slots and mini Poker.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "core/ui/toast.h"
 #include "games/minigames/shell/mini_game_controller.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

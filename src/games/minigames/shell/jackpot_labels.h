@@ -1,6 +1,11 @@
 // Labels that show jackpots.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "core/config/config.h"
 #include "engine/widgets/label.h"
 

@@ -1,6 +1,8 @@
 // The sheet that lists the last jackpots won in a game.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/node.h"
 #include "wire/param_object.h"
 

@@ -1,7 +1,11 @@
 // The floating menu: a button that opens a ring of games, and the way from a game's button into its room.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "games/minigames/shell/mini_games.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,9 +1,14 @@
 // The base of every mini-game's controller: how its panel opens, talks to its room and closes.
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "core/net/connector.h"
 #include "core/scene/scene_main.h"
 #include "games/minigames/shell/balance.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "core/config/config.h"
 #include "core/scene/slots.h"
+#include "platform/net/game_client.h"
 
 namespace zv {
 

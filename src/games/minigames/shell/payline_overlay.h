@@ -1,6 +1,9 @@
 // A payline drawn over the reels. It grows into view from left to right.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/widgets/sprite.h"
 
 namespace zv {

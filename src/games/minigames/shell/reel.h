@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "engine/draw/picture.h"
+#include "engine/motion/shake.h"
 #include "engine/widgets/sprite.h"
 
 namespace zv {

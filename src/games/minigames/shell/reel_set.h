@@ -1,9 +1,15 @@
 // A slot's row of reels, with its twenty paylines over them.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "games/minigames/shell/bet_table.h"
 #include "games/minigames/shell/payline_overlay.h"
 #include "games/minigames/shell/reel.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,6 +1,9 @@
 // The banners with which a slot announces a win, a big win and a jackpot.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/scene/node.h"
 
 namespace zv {

@@ -1,6 +1,9 @@
 // The slot machine's bonus game: the player picks one of three chests, and finds in it what the server has paid.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/widgets/frame_animation.h"
 #include "engine/widgets/label.h"
 

@@ -1,7 +1,13 @@
 // The slot machine's symbols and paylines, and the outcome of a spin as the server sends it.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "games/minigames/shell/reel_set.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

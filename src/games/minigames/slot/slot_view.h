@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/motion/animator.h"
+#include "engine/widgets/label.h"
 #include "games/minigames/shell/cabinet.h"
 #include "games/minigames/slot/bonus_board.h"
 #include "games/minigames/slot/slot_rules.h"

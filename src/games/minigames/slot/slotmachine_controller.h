@@ -2,10 +2,15 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "games/minigames/shell/jackpot_game.h"
 #include "games/minigames/shell/jackpot_labels.h"
 #include "games/minigames/slot/slot_view.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

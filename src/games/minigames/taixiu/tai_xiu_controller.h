@@ -1,10 +1,15 @@
 // Tài Xỉu, the overlay game of big or small on three dice.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
+#include <string_view>
 
 #include "games/minigames/shell/mini_game_controller.h"
 #include "games/minigames/taixiu/tai_xiu_view.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

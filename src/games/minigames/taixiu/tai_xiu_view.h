@@ -2,9 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/ui/toast.h"
 #include "engine/widgets/frame_animation.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 
 namespace zv {
 

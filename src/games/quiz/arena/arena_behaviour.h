@@ -1,8 +1,15 @@
 // The arena's screen: who sits where, the wait for a match, the match itself, and the chat.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "games/quiz/arena/arena_view.h"
 #include "games/quiz/quiz_screen.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

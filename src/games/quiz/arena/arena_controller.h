@@ -1,8 +1,12 @@
 // The arena quiz: its room and its panel.
 #pragma once
 
+#include <string_view>
+
 #include "core/scene/create_instance.h"
 #include "games/quiz/arena/arena_behaviour.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

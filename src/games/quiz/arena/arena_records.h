@@ -1,10 +1,14 @@
 // The players of the arena as the server describes them: seated, ranked, judged and on the podium.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "games/quiz/question.h"
 #include "games/quiz/statistics_board.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

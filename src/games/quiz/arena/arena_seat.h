@@ -1,9 +1,14 @@
 // A seat of the arena: a player's picture, name and gold, the mark of the last answer, and emotions.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/ui/emotions.h"
 #include "core/ui/marquee.h"
+#include "engine/widgets/label.h"
 #include "games/quiz/arena/arena_records.h"
+#include "platform/net/game_client.h"
 
 namespace zv {
 

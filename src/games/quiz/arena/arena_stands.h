@@ -1,6 +1,10 @@
 // The stands in which the other players sit.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "games/quiz/arena/arena_seat.h"
 
 namespace zv {

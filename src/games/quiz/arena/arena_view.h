@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/ui/chat.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/touch_area.h"
 #include "games/quiz/arena/arena_stands.h"
 #include "games/quiz/arena/podium.h"
 #include "games/quiz/arena/ranking_board.h"

@@ -1,6 +1,9 @@
 // The winners of an arena match on their three steps.
 #pragma once
 
+#include <vector>
+
+#include "engine/widgets/label.h"
 #include "games/quiz/arena/arena_seat.h"
 
 namespace zv {

@@ -1,7 +1,11 @@
 // The leaders of the running arena match, with how far each has climbed or fallen.
 #pragma once
 
+#include <vector>
+
 #include "core/ui/marquee.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "games/quiz/arena/arena_records.h"
 
 namespace zv {

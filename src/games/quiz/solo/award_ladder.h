@@ -1,6 +1,9 @@
 // The ladder of the solo quiz: a row for each question with its award and answer time, and the player's rung.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/widgets/label.h"
 
 namespace zv {

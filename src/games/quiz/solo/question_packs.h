@@ -1,6 +1,7 @@
 // The question packs of the solo quiz, and the awards of the one that the player has paged to.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "wire/param_object.h"

@@ -1,9 +1,16 @@
 // The solo quiz's screen: the ladder, the match from its start to its result, and the solo timing of the lifelines.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "games/quiz/quiz_screen.h"
 #include "games/quiz/solo/question_packs.h"
 #include "games/quiz/solo/solo_view.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

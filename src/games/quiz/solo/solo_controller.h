@@ -1,8 +1,12 @@
 // The solo quiz: its room, its panel, and the question pack that the player is about to play.
 #pragma once
 
+#include <string_view>
+
 #include "core/scene/create_instance.h"
 #include "games/quiz/solo/solo_behaviour.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

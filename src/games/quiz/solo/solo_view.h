@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/ui/board_fade.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_area.h"
 #include "games/quiz/question_view.h"
 #include "games/quiz/solo/award_ladder.h"

@@ -1,6 +1,8 @@
 // One playing card on screen, and the face-down stack that stands for a hidden hand.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/node.h"
 #include "games/tables/framework/card.h"
 

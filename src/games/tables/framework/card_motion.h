@@ -1,6 +1,8 @@
 // How the betting tables deal, turn over and clear away a card. Its controller must stay in place while it moves.
 #pragma once
 
+#include <functional>
+
 #include "games/tables/framework/card_controller.h"
 
 namespace zv {

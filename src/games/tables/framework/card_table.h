@@ -14,10 +14,19 @@
 //   };
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "core/scene/create_instance.h"
+#include "engine/widgets/slider.h"
 #include "games/tables/framework/player_controller.h"
 #include "games/tables/framework/table_records.h"
 #include "games/tables/framework/table_view.h"
+#include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

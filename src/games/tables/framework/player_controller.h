@@ -1,6 +1,13 @@
 // The widget of one occupied seat at any of the six tables. It only shows what it is told.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/widgets/slider.h"
 #include "games/tables/framework/seat_view.h"
 
 namespace zv {

@@ -1,6 +1,10 @@
 // A pot on the felt: a chip flies in, a stack grows, and the amount shows.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "engine/motion/tween.h"
 
 namespace zv {

@@ -1,6 +1,9 @@
 // The board on which a slider chooses a bet between two bounds.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 

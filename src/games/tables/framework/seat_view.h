@@ -3,7 +3,9 @@
 
 #include "core/ui/emotions.h"
 #include "core/ui/marquee.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/sprite.h"
 
 namespace zv {
 

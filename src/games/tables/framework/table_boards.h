@@ -1,6 +1,10 @@
 // The three boards over a table, with their rows: a match's result, a player's statistics, and invitations.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/widgets/touch_area.h"
 #include "games/tables/framework/table_records.h"
 #include "games/tables/framework/table_view.h"
 

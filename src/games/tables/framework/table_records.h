@@ -1,7 +1,9 @@
 // The records of the replies that all tables share, as plain values. Each reader throws ParamError on a bad one.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "games/tables/framework/card.h"
 #include "wire/param_object.h"

@@ -1,7 +1,10 @@
 // Sâm: ten cards each, and before the first turn a player may declare that nobody will beat a single play of theirs.
 #pragma once
 
+#include <string_view>
+
 #include "games/tables/framework/shedding/shedding_table.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

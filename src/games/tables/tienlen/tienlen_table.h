@@ -1,7 +1,10 @@
 // What the two Tiến Lên tables share: thirteen cards, a deal that gives the lead, and the special hands.
 #pragma once
 
+#include <string_view>
+
 #include "games/tables/framework/shedding/shedding_table.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

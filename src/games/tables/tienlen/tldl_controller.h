@@ -1,7 +1,10 @@
 // Tiến Lên Đếm Lá: the first to shed every card wins, and the others lose by the cards that they still hold.
 #pragma once
 
+#include <string_view>
+
 #include "games/tables/tienlen/tienlen_table.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,7 +1,10 @@
 // Tiến Lên Miền Nam: the match goes on until all but one have shed their cards, and the order ranks them.
 #pragma once
 
+#include <string_view>
+
 #include "games/tables/tienlen/tienlen_table.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,7 +1,13 @@
 // One seat's share in the end of a shedding match, and the words that the games have in common for it.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "games/tables/framework/table_records.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "games/tables/framework/card_controller.h"
 #include "games/tables/framework/card_table.h"
 #include "games/tables/framework/shedding/match_result.h"
+#include "wire/param_object.h"
 
 namespace zv {
 
