@@ -35,10 +35,15 @@ Node AddRow(const Node& grid, int place, const TopPlayer& player) {
   const Node level = ui::Image(row, "level", {-70, -22}, "ui/capsule", {58, 22}).Owner();
   ui::Caption(level, fmt::format("Lv.{}", player.level), kFigure.Fit(50));
   AddMarquee<NickNameRunScroll>(row, "nick", {52, 15}, 168, ui::kStrong.Sized(21).Plain())->SetNickName(player.nick);
+  // Four digits at full size, each count between its medal and the next one.
+  constexpr float kFirstWins = -20;
+  constexpr float kWinsPitch = 58;
+  constexpr float kMedalSize = 18;
   for (int medal = 0; medal < kMedals; ++medal) {
-    const Node wins = row.AddChild(fmt::format("wins_{}", medal + 1), Vec2(-12 + 56 * medal, -17));
-    ui::Decal(wins, Medal(medal), {22, 22}, {-11, 0});
-    ui::Caption(wins, std::to_string(player.arenaWins[medal]), kFigure.Pivoted(kLeft).Fit(34));
+    const Node wins =
+        row.AddChild(fmt::format("wins_{}", medal + 1), Vec2(kFirstWins + kWinsPitch * static_cast<float>(medal), -17));
+    ui::Decal(wins, Medal(medal), {kMedalSize, kMedalSize}, {-kMedalSize / 2 - 1, 0});
+    ui::Caption(wins, std::to_string(player.arenaWins[medal]), kFigure.Pivoted(kLeft).Fit(kWinsPitch - kMedalSize - 2));
   }
   return row;
 }
