@@ -14,7 +14,10 @@ constexpr Vec2 kOverAvatar{0, 10};
 constexpr int kResultDepth = 10;
 constexpr float kPlateTextWidth = kSeatSize.x - 10;
 
-constexpr TextStyle kWin = ui::kBanner.Sized(30).Fit(170);
+// A side seat stands this close to the edge of the screen.
+constexpr float kOverlayTextWidth = 150;
+
+constexpr TextStyle kWin = ui::kBanner.Sized(30).Fit(kOverlayTextWidth);
 constexpr TextStyle kLoss = kWin.Gradient(ui::kWhite, Color::Hex(0xB9C0D8)).Outlined(3, ui::kInk);
 
 // A text on a pill, which fade as one.
@@ -75,6 +78,7 @@ SeatView BuildSeat(const Node& root) {
   BuildOverlays(root.AddChild("overlays"), view);
   ReservePosition(root);
   view.emotion = AddEmotionWidget(root, kSeatAvatarAt, kAvatarSize + 8, {-68, 28});
+  view.emotion.Owner().Child(0).Get<Panel>()->SetDepth(kSeatEmotionDepth);  // its animations
   return view;
 }
 

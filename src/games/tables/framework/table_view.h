@@ -12,6 +12,8 @@ namespace zv {
 
 // Panel depths at a table, from back to front. The felt, a game's own subtree and the seats lie in the screen's.
 inline constexpr int kCardLayerDepth = ui::kScreenDepth + 2;
+// An emotion plays over the cards, and under what a seat has to say: its status, result and changes of money.
+inline constexpr int kSeatEmotionDepth = ui::kScreenDepth + 3;
 inline constexpr int kSeatOverlayDepth = ui::kScreenDepth + 4;
 inline constexpr int kTableControlsDepth = ui::kScreenDepth + 6;
 inline constexpr int kChatDepth = ui::kScreenDepth + 20;
