@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+
+#include "localserver/fishing/species.h"
 #include "localserver/server.h"
 
 namespace zv::server {

@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+
 #include "localserver/fishing/fishing_room.h"
 #include "localserver/fishing/shoals.h"
+#include "localserver/fishing/species.h"
 #include "localserver/server.h"
 
 namespace zv::server {

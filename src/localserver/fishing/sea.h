@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "localserver/clock.h"
-#include "localserver/fishing/species.h"
 #include "wire/param_object.h"
 
 namespace zv::server {

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "localserver/fishing/species.h"
+
 namespace zv::server {
 namespace {
 

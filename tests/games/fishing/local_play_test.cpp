@@ -1,4 +1,5 @@
 #include "localserver/fishing/shoals.h"
+#include "localserver/fishing/species.h"
 #include "tests/games/fishing/sea_script.h"
 #include "tests/localserver/fake_player.h"
 
