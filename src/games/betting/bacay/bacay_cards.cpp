@@ -71,6 +71,7 @@ void BaCayController::DealCard() {
       }
     }
   }
+  PlaceAvatars();
 }
 
 void BaCayController::DealOwnCard(int index) {
@@ -131,6 +132,7 @@ void BaCayController::ShowCards(int seat, int total_points, const Cards& cards) 
     card.SetVisible(true);
     FlipTo(card, cards[i]);
   }
+  PlaceAvatars();
 }
 
 void BaCayController::OnFinishMatch(const ParamObject& params) {

@@ -25,6 +25,7 @@ class BaCayController : public TableController<BaCayController> {
   void OnFrame(float delta) override;
   void OnTableInfo(const ParamObject& params) override;
   void OnPlayerCreated(PlayerController& player) override;
+  void PlaceAvatars();
   void OnStandingUp() override;
   void StepPhaseTimer(float& left, float length, std::string_view caption, float delta) const;
   void OnUpdateMaster(const ParamObject& params);

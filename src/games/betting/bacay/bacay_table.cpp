@@ -63,10 +63,12 @@ void BaCayController::ResetMatch() {
   mCardsOnHand.clear();
   mListUserShowCard.clear();
   countEndDrag = 0;
+  PlaceAvatars();
 }
 
 void BaCayController::ResetSeat() {
   CardTable::ResetSeat();
+  PlaceAvatars();
   for (int seat = 0; seat < SeatCount(); ++seat) {
     SceneMain::MoveToPos(mPotBetLabel[seat].Owner(), GetPositionPotBet(seat), kSeatMoveSeconds);
     for (int i = 0; i < kHandSize; ++i) {
@@ -85,10 +87,19 @@ void BaCayController::OnTableInfo(const ParamObject& params) {
   for (int seat = 0; match.dealt && seat < SeatCount(); ++seat) {
     if (PlayerAt(seat) && PlayerAt(seat)->mState == kPlaysInMatch) LayHand(seat);
   }
+  PlaceAvatars();
 }
 
 void BaCayController::OnPlayerCreated(PlayerController& player) {
   MakeRoomForCards(player.Parts(), &player == PlayerAt(mMySeat));
+  PlaceAvatars();
+}
+
+void BaCayController::PlaceAvatars() {
+  for (int seat = 0; seat < SeatCount(); ++seat) {
+    if (seat == mMySeat || !PlayerAt(seat)) continue;
+    PutAvatarBesideCards(PlayerAt(seat)->Parts(), SlotPosition(seat), CardOf(seat, 0).IsActivite());
+  }
 }
 
 void BaCayController::OnStandingUp() {

@@ -18,6 +18,8 @@ constexpr Vec2 kEmotionButtonAt{-94, -96};
 // The player's own cards are large and spread up to 140 units either way, so the own seat stands beside them.
 constexpr Vec2 kOwnSeatAside{-250, 0};
 constexpr Vec2 kOwnEmotionButtonAt{-68, 28};
+// Clear of a row of cards, which reaches 65 units either way.
+constexpr float kAvatarBesideCards = 110;
 
 void MoveContent(const Node& seat, Vec2 by) {
   for (const Node& part : seat.Children()) part.SetPosition(part.Position() + by);
@@ -47,6 +49,15 @@ void MakeRoomForCards(const SeatView& seat, bool own) {
   seat.moneyChanges.SetPosition(kAmountsFrom);
   seat.emotion.Owner().Find("emotion_button").SetPosition(own ? kOwnEmotionButtonAt : kEmotionButtonAt);
   if (own) MoveContent(seat.money.Owner().Parent(), kOwnSeatAside);
+}
+
+void PutAvatarBesideCards(const SeatView& seat, Vec2 slot, bool beside) {
+  constexpr float kSlideSeconds = 0.2F;
+  const Vec2 aside{beside ? (slot.x > 0 ? kAvatarBesideCards : -kAvatarBesideCards) : 0, 0};
+  for (const Node& part : {seat.avatar.Parent(), seat.timer.Owner(), seat.emotion.Owner()}) {
+    TweenPosition(part, kSeatAvatarAt + aside, kSlideSeconds);
+  }
+  TweenPosition(seat.host, kCrownAt + aside, kSlideSeconds);
 }
 
 }  // namespace zv::bacay

@@ -8,7 +8,7 @@
 namespace zv::bacay {
 
 // Anticlockwise from the bottom.
-inline constexpr Vec2 kSlots[MAX_PLAYER] = {{0, -240}, {480, -110}, {480, 120}, {0, 252}, {-480, 120}, {-480, -110}};
+inline constexpr Vec2 kSlots[MAX_PLAYER] = {{0, -240}, {440, -110}, {440, 120}, {0, 252}, {-440, 120}, {-440, -110}};
 inline constexpr Vec2 kPotOffsets[MAX_PLAYER] = {{0, 120}, {-150, 30}, {-150, -30}, {0, -120}, {150, -30}, {150, 30}};
 
 inline constexpr float kRowScale = 0.9F;
@@ -27,5 +27,8 @@ struct View {
 View BuildView(const Node& part);
 // The cards lie on the avatar, so whatever else is there moves aside.
 void MakeRoomForCards(const SeatView& seat, bool own);
+// Another seat's row of cards would hide its avatar, which so slides beside the row while there is one, towards the
+// table's edge nearer to `slot`.
+void PutAvatarBesideCards(const SeatView& seat, Vec2 slot, bool beside);
 
 }  // namespace zv::bacay
