@@ -96,7 +96,15 @@ void SettingController::UpdateUI() const {
   UpdateTxtMc();
 }
 
-void SettingController::UpdateTxtMc() const { txtNameMc->SetText(HostOrDefault(Config.__MC_MIVO__).name); }
+void SettingController::UpdateTxtMc() const {
+  const Host& chosen = HostOrDefault(Config.__MC_MIVO__);
+  txtNameMc->SetText(chosen.name);
+  // The chooser marks the host whose voice is heard.
+  for (const Host& host : kHosts) {
+    const Color color = host.prefix == chosen.prefix ? ui::kJade : ui::kCream;
+    bgChonMc.At(host.prefix).Child(0).Get<Label>()->SetTextColor(color);
+  }
+}
 
 void SettingController::BtSoundOnClick() const {
   PlayClick();
