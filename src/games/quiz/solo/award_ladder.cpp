@@ -15,6 +15,7 @@ constexpr int kLastMilestone = 30;
 constexpr float kPadding = 12;
 constexpr Vec2 kOutOfSight{0, -10000};
 constexpr TextStyle kRowText = ui::kStrong.Sized(21);
+constexpr std::string_view kNoAwards = "no_awards";
 
 bool IsMilestone(int64_t question) {
   return question > 0 && question <= kLastMilestone && question % kMilestoneEvery == 0;
@@ -28,6 +29,10 @@ AwardLadder::AwardLadder(const Node& parent, Vec2 at, Vec2 size) {
   const Vec2 band = cell - Vec2{0, 4};
   const float end = cell.x / 2 - 16;
   tangMoc = ui::Image(board, "rung_marker", kOutOfSight, "quiz/rung", band).Owner();
+  // Until the room sends the first pack's awards.
+  const Node empty = board.AddChild(kNoAwards);
+  ui::Decal(empty, "ui/coin", {96, 96}, {0, 40});
+  ui::Caption(empty, "Đang tải thang thưởng...", ui::kSmall.Sized(20).Wrap(size.x - 60), {0, -40});
   for (int i = 0; i < kRows; ++i) {
     const Node row = board.AddChild("rung", {0, (static_cast<float>(i) - (kRows - 1) / 2.0F) * cell.y});
     mocCauHoi.push_back({row, ui::Text(row, "number", {-end, 0}, "", kRowText.Pivoted(kLeft).Fit(72)),
@@ -47,7 +52,9 @@ void AwardLadder::Show(const std::vector<int64_t>& awards, int firstQuestion) co
     row.time->SetText("");
     row.milestone.SetActive(IsMilestone(question));
   }
-  if (!awards.empty()) MoveMarker(nullptr);
+  if (awards.empty()) return;
+  tangMoc.Parent().Find(kNoAwards).SetActive(false);
+  MoveMarker(nullptr);
 }
 
 void AwardLadder::SetTangMoc(int question) const {
