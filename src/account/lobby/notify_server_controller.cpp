@@ -7,7 +7,8 @@
 namespace zv {
 namespace {
 
-constexpr Vec2 kWindow{540, 36};
+// Between the top bar and the lobby's tiles.
+constexpr Vec2 kWindow{540, 30};
 constexpr float kBeyondEdge = 20;
 constexpr float kSecondsPerWidth = 5;
 
@@ -50,7 +51,7 @@ void BuildNotifyServerPanel(const Node& root) {
   root.Add<Panel>(ui::kTickerDepth);
   root.Add<ScreenEdge>(Vec2{0, 1});
   ui::Decal(root, "ui/capsule", kWindow + Vec2{72, 2});
-  ui::Decal(root, "lobby/broadcast", {30, 30}, {-kWindow.x / 2 - 8, 0});
+  ui::Decal(root, "lobby/broadcast", {26, 26}, {-kWindow.x / 2 - 8, 0});
   const Node window = root.AddChild("window", {18, 0});
   const Handle<Panel> clip = window.Add<Panel>();
   clip->SetClip(kWindow);
