@@ -5,9 +5,8 @@
 
 namespace zv::shedding {
 
-// The side seats sit low and far out, so that a full hand laid open beside them clears the header, and a special hand
-// across the middle clears their plates.
-inline constexpr Vec2 kSlots[] = {{0, -235}, {560, -10}, {0, 285}, {-560, -10}};
+// The side seats sit low, so that a full hand laid open beside them clears both the header and the player's own plate.
+inline constexpr Vec2 kSlots[] = {{0, -235}, {530, -10}, {0, 285}, {-530, -10}};
 inline constexpr int kRightSlot = 1;
 // The player's own widget makes room for the hand.
 inline constexpr Vec2 kMyPosition{-510, -245};
