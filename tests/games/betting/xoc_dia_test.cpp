@@ -133,7 +133,10 @@ TEST(XocDia, ACountdownThatOutlastsTheOpeningLeavesTheCoinsInSight) {
 
 TEST(XocDia, HistoryPutsTheNewestFirstAndSkipsImpossibleResults) {
   Driver game = Watching();
+  game.Reply("update_history", R"({"list_history":[-1]})");
+  EXPECT_TRUE(game.Sees("Chưa có kết quả"));
   game.Reply("update_history", R"({"list_history":[4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]})");
+  EXPECT_FALSE(game.Sees("Chưa có kết quả"));
   game.Reply("update_history", R"({"list_history":[0,-1,1]})");
   const auto reds = [&](int cell) {
     int count = 0;

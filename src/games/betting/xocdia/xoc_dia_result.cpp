@@ -105,7 +105,10 @@ void XocDiaController::OnUpdateHistory(const ParamObject& params) const {
   std::vector<int> history = params.GetIntArray("list_history");
   for (const Node& cell : m_Game.history.Children()) {
     if (history.empty()) return;
-    if (IsRedCount(history.back())) PaintCoins(cell, history.back());
+    if (IsRedCount(history.back())) {
+      m_Game.ShowHistory();
+      PaintCoins(cell, history.back());
+    }
     history.pop_back();
   }
 }

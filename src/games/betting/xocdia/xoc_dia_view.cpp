@@ -97,6 +97,11 @@ void XocDiaView::SetCountdownAside(bool aside) const {
   countdown.Owner().SetPosition(aside ? kOnRim : kBowlAt).SetScale(aside ? kAsideScale : 1);
 }
 
+void XocDiaView::ShowHistory() const {
+  for (const Node& cell : history.Children()) cell.SetActive(true);
+  noHistory.SetActive(false);
+}
+
 void EffectXocDia::OnFrame(float delta) {
   constexpr float kFlipSeconds = 0.5F;
   cooldown += delta;
@@ -117,6 +122,10 @@ XocDiaView BuildXocDia(const Node& part, const Node& anchors) {
   for (int i = 0; i < MAX_CHIP_BET; ++i) view.flyingChips[i] = AddFlyingChip(container, i % kXocDiaChipKinds);
   AddChipPanel(part, view);
   view.history = AddHistory(anchors);
+  view.noHistory =
+      ui::Text(anchors, "no_history", view.history.Position(), "Chưa có kết quả", ui::kBody.Colored(ui::kMuted))
+          .Owner();
+  for (const Node& cell : view.history.Children()) cell.SetActive(false);
   return view;
 }
 

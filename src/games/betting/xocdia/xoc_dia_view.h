@@ -14,8 +14,8 @@
 
 namespace zv {
 
-inline constexpr Vec2 kXocDiaSlots[] = {{-250, -286}, {474, -256}, {568, -100}, {568, 56},    {474, 204},  {176, 282},
-                                        {-176, 282},  {-474, 204}, {-568, 56},  {-568, -100}, {-474, -256}};
+inline constexpr Vec2 kXocDiaSlots[] = {{-250, -286}, {474, -256}, {556, -100}, {556, 56},    {474, 204},  {176, 282},
+                                        {-176, 282},  {-474, 204}, {-556, 56},  {-556, -100}, {-474, -256}};
 inline constexpr const char* kXocDiaShakeClip = "XocDiaAnim";
 inline constexpr const char* kXocDiaOpenClip = "XocDiaMoBat";
 inline constexpr int kXocDiaChipKinds = 5;
@@ -32,6 +32,8 @@ struct XocDiaView {
   void ShowCountdown(std::string_view text) const;
   // It sits on the lid, but one that outlasts the opening must not hide the coins.
   void SetCountdownAside(bool aside) const;
+  // Until the first result, the strip says that there is none in place of its empty cells.
+  void ShowHistory() const;
 
   std::array<Door, kXocDiaDoors.size()> doors;  // 6/2/0/0 to 5, but in the wire's order
   Handle<Animator> bowl;                        // 6/2/0/6
@@ -44,6 +46,7 @@ struct XocDiaView {
   Node chipPanel;                                            // 6/2/1
   std::array<ui::ChipButton, kXocDiaChipKinds> chipButtons;  // named "0" to "4"
   Node history;                                              // 2/3/11; its first cell is the newest
+  Node noHistory;                                            // 2/3/12, until the first result is painted
 };
 
 // Switches some nodes on and off every half second.
