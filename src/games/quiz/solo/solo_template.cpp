@@ -16,8 +16,8 @@ void AddPlayerBox(const Node& root, SoloView& view, StatisticsBoard& statistics)
   view.btnBack = ui::BackButton(root, {});
   view.avatarSp = ui::Avatar(root, "avatar", {-508, 312}, 72);
   view.nickNameLb =
-      ui::Text(root, "nick_name", {-462, 334}, "", ui::kStrong.Pivoted(kLeft).Fit(180).NoSmallerThan(17).Plain());
-  view.userIdLb = ui::Text(root, "user_id", {-182, 333}, "", ui::kSmall.Pivoted(kRight).Fit(94));
+      ui::Text(root, "nick_name", {-462, 334}, "", ui::kStrong.Pivoted(kLeft).Fit(158).NoSmallerThan(17).Plain());
+  view.userIdLb = ui::Text(root, "user_id", {-182, 333}, "", ui::kSmall.Pivoted(kRight).Fit(116).NoSmallerThan(17));
   statistics.AddLevelBar(root, {-322, 296}, 284);
   view.moneyLb = ui::Purse(root, "gold", kGoldPurseAt, ui::Currency::kGold);
   view.diamondLb = ui::Purse(root, "diamonds", kGoldPurseAt + Vec2{232, 0}, ui::Currency::kDiamond);
