@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 std::string Door(int id) { return fmt::format("BauCuaPanel/baucua/doors/{}", id); }
 
@@ -36,6 +37,16 @@ TEST(BauCua, ADoorSendsTheChosenChipIfThePlayerHasIt) {
   EXPECT_EQ(sent[0].params, ParamObject().PutLongArray("bets", {0, 0, 0, 0, 200, 0}));
   EXPECT_THAT(game.Sounds(), ElementsAre("to", "to"));
   EXPECT_THAT(game.Texts(), Contains("Bạn không đủ tiền để đặt cược!"));
+}
+
+TEST(BauCua, HistorySaysItIsEmptyUntilItsFirstMatch) {
+  Driver game = Driver::Scripted("baucua");
+  game.Reply("baucua_get_table_info", R"({"bets":[0,0,0,0,0,0],"total_bets":[0,0,0,0,0,0],"unit_bets":[100,200],
+                                         "history":[],"money":9000,"id_match":5,"is_playing":true,"time_remain":30})");
+  EXPECT_THAT(game.Texts(), Contains("Chưa có ván nào."));
+  game.Reply("baucua_result_match", R"({"items":[1,2,3],"total_bets":[0,0,0,0,0,0],"history":[{"result":[1,2,3]}]})");
+  EXPECT_EQ(game.SpriteName("BauCuaPanel/baucua/historyMatch/0/0"), "baucua/symbol_1");
+  EXPECT_THAT(game.Texts(), Not(Contains("Chưa có ván nào.")));
 }
 
 TEST(BauCua, HitDoorsAreBadgedUntilTheNextMatchShakesTheBowl) {

@@ -60,6 +60,18 @@ TEST(MiniGameMenu, RingStaysOnScreenWhereverItsButtonIsCarried) {
   }
 }
 
+TEST(MiniGameMenu, ButtonKeepsToTheTopBarOfATallWindowUntilCarriedAnywhereInIt) {
+  Driver game = Driver::Scripted("minigames", {.size = {1024, 768}});
+  const auto height = [&game](std::string_view node) { return game.Find(node).WorldPosition().y; };
+  EXPECT_NEAR(height("minigames_toggle"), height("back"), 2);
+  EXPECT_GT(height("minigames_toggle"), kDesignSize.y / 2.0F);
+
+  game.Drag(game.Find("minigames_toggle").WorldPosition(), {0, -440});
+  game.Wait(0.1);
+  EXPECT_EQ(height("minigames_toggle"), -440);
+  EXPECT_TRUE(game.CanTap("minigames_toggle"));
+}
+
 TEST(MiniGameBoard, DraggedOrTouchedGameComesToTheFrontAndSoDoesANewOne) {
   Driver game = Driver::Scripted("slot");
   game.Open("minipoker");

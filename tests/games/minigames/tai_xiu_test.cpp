@@ -53,6 +53,15 @@ TEST(TaiXiu, ChipsAddUpToOneBetAndItLocksTheOtherSideForTheSession) {
   EXPECT_TRUE(game.Sees("ok"));
 }
 
+TEST(TaiXiu, StripSaysItIsEmptyUntilItsFirstResult) {
+  Driver game = AtTheTable();
+  EXPECT_THAT(game.Texts(), Contains("Chưa có phiên nào."));
+  Throw(game, 3);
+  game.Wait(2.2);
+  EXPECT_TRUE(game.Sees(kFirstResult));
+  EXPECT_THAT(game.Texts(), Not(Contains("Chưa có phiên nào.")));
+}
+
 TEST(TaiXiu, ResultShowsAfterTheShakeWithTheSettlementAndClosingWaitsForIt) {
   Driver game = AtTheTable();
   Throw(game, 3);

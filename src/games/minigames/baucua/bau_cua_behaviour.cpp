@@ -61,6 +61,7 @@ void AddHistory(const Node& board, BauCuaBehaviour& view) {
   constexpr float kOlderAlpha = 0.72F;
   const Node history = board.AddChild("historyMatch", {kBowlX, -158});
   history.Add<Grid>(GridLayout{.cell = {28.4F, 90}, .columns = kColumns, .centred = true});
+  view.historyEmpty = ui::Caption(history, "Chưa có ván nào.", ui::kSmall);
   for (BauCuaBehaviour::DiceImages& images : view.historyMatch) {
     const Node cell = history.AddChild("cell");
     if (history.ChildCount() > 1) cell.SetAlpha(kOlderAlpha);
@@ -72,9 +73,11 @@ void AddHistory(const Node& board, BauCuaBehaviour& view) {
 }
 
 void AddChips(const Node& board, BauCuaBehaviour& view) {
+  // Wide enough for "1,000,000" to stay readable.
+  constexpr float kChip = 90;
   const Node chips = board.AddChild("listBtBet", {kDoorsX, -249});
   for (int rank = 0; const int amount : kDefaultUnitBets) {
-    view.listBtBet[rank] = ui::ChipButton::Add(chips, std::to_string(amount), {120 * (rank - 2), 0}, 80, rank,
+    view.listBtBet[rank] = ui::ChipButton::Add(chips, std::to_string(amount), {120 * (rank - 2), 0}, kChip, rank,
                                                FormatMoney::formatAddChar(amount, ","));
     view.listBtBet[rank++].mark.SetSiblingIndex(0);
   }
@@ -100,7 +103,7 @@ void BuildBauCuaPanel(const Node& root) {
   AddHistory(board, view);
   AddChips(board, view);
   view.lbIdMatch = ui::Text(board, "lbIdMatch", {kBowlX, 194}, "", ui::kAmount.Sized(20).Fit(260));
-  ui::Decal(board, "icon/clock", {30, 30}, {-126, -175});
+  view.clock = ui::Decal(board, "icon/clock", {30, 30}, {-126, -175});
   view.lbTimeRemain =
       ui::Text(board, "lbTimeRemain", {-66, -175}, "", ui::kHeading.Sized(28).Colored(ui::kPaleGold).Fit(80));
   view.lbNoti = ui::Text(board, "lbNoti", {kDoorsX + 50, -175}, "", ui::kBody.Fit(450));

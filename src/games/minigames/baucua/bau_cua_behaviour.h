@@ -27,9 +27,11 @@ struct BauCuaBehaviour : Component {
 
   std::array<Door, MAX_ITEM> doors;
   std::array<DiceImages, kBauCuaHistoryCells> historyMatch;
+  Handle<Label> historyEmpty;                                     // until the first match shows
   std::array<ui::ChipButton, kDefaultUnitBets.size()> listBtBet;  // each named by its amount
   Handle<Label> lbIdMatch;
   Handle<Label> lbTimeRemain;
+  Handle<Sprite> clock;  // beside lbTimeRemain, and shown with it
   Handle<Label> lbNoti;
   Node btClose;
   Node btRule;

@@ -196,6 +196,7 @@ void MiniGameBauCuaController::ButtonRuleOnClick() const {
 void MiniGameBauCuaController::ShowClock() const {
   const BauCuaBehaviour& view = *bauCuaBehaviour;
   view.lbTimeRemain->SetText(UtilsFunction::FormatClock(ToInt(time_remain)));
+  view.clock->SetEnabled(!view.lbTimeRemain->Text().empty());
   if (time_remain > 0) {
     view.lbNoti->SetText("Mời bạn chọn cửa để đặt cược!");
   } else if (time_finish > 0) {
@@ -213,6 +214,7 @@ void MiniGameBauCuaController::ShowAmounts(DoorLabel label, const Amounts& amoun
 
 void MiniGameBauCuaController::ShowHistory(const std::vector<BauCuaDice>& history) const {
   for (size_t cell = 0; cell < history.size(); ++cell) ShowDice(bauCuaBehaviour->historyMatch[cell], history[cell]);
+  bauCuaBehaviour->historyEmpty->SetEnabled(!bauCuaBehaviour->historyMatch[0][0]->GetPicture());
 }
 
 void MiniGameBauCuaController::SetChips(const std::vector<int>& unitBets) {

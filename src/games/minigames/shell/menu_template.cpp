@@ -31,6 +31,22 @@ constexpr ButtonLook kGameLooks[] = {{"open_slot", "minigames/button_slot", "Hũ
                                      {"open_eggslot", "minigames/button_eggslot", "Trứng Vàng"}};
 constexpr ButtonLook kComingSoonLook{"coming_soon", "minigames/button_soon", "Sắp có"};
 
+// Keeps the button in its gap of the top bar, which keeps to the window's top edge, until the player carries it off.
+// The finger may carry it anywhere in the window.
+class TopBarBerth : public Component {
+ public:
+  void LetGo() { m_Carried = true; }
+
+ private:
+  void OnLateFrame() override {
+    const Rect visible = Stage::Current().VisibleArea();
+    Owner().Get<Draggable>()->SetLimits(visible.Grown(-kToggleSize / 2.0F));
+    if (!m_Carried) Owner().SetPosition(kToggleHome + Vec2{0, (visible.Size().y - kDesignSize.y) / 2});
+  }
+
+  bool m_Carried = false;
+};
+
 // Keeps the ring beside the menu's button, on whichever side has the room for it.
 class RingPlacer : public Component {
   void OnLateFrame() override {
@@ -70,7 +86,8 @@ void BuildMiniGameMenu(const Node& root) {
   root.Add<Panel>(kMenuDepth);
   const Node toggle = ui::Image(root, "minigames_toggle", kToggleHome, "minigames/toggle", kToggleSize).Owner();
   ui::Tappable(toggle, kToggleSize);
-  toggle.Add<Draggable>(kToggleSize)->SetLimits(Rect::Around({0, 0}, kDesignSize - kToggleSize));
+  const Handle<TopBarBerth> berth = toggle.Add<Draggable>(kToggleSize).Owner().Add<TopBarBerth>();
+  toggle.Get<Draggable>()->onDrag = [berth](const Node& /*toggle*/) { berth->LetGo(); };
 
   const Node ring = ui::Image(toggle, "ring", {0, 0}, "minigames/ring").Owner();
   ring.SetScale(0).SetRotation(kClosedRingAngle);

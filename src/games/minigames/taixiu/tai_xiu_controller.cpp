@@ -270,6 +270,7 @@ void MiniTaiXiuController::ShowHistory() const {
     m_View.strip.Child(i++).SetActive(true).Get<Sprite>()->SetPicture(side == kTai ? FishingGameScriptable::iconTai
                                                                                    : FishingGameScriptable::iconXiu);
   }
+  m_View.stripEmpty->SetEnabled(!m_View.strip.Child(0).Active());
 }
 
 void MiniTaiXiuController::StopCountdown() {

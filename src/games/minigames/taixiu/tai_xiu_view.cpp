@@ -83,6 +83,7 @@ void AddPlate(const Node& board) {
 void AddStrip(const Node& board) {
   const Node strip = board.AddChild("strip", {0, -192});
   strip.Add<Grid>(GridLayout{.cell = {35.4F, 0}, .columns = 0, .centred = true});
+  ui::Caption(strip, "Chưa có phiên nào.", ui::kSmall);
   for (int i = 0; i < MAX_HISTORY; ++i) {
     ui::Image(strip, "result", {0, 0}, FishingGameScriptable::iconXiu).Owner().SetActive(false);
   }
@@ -155,6 +156,7 @@ TaiXiuView::TaiXiuView(const Node& root) {
   waitingBar = plate.Child(10).Get<Sprite>();
 
   strip = board.Child(3);
+  stripEmpty = strip.Get<Label>();
   betBoard = board.Child(4);
   close = board.Child(5).Child(0);
   rulesButton = board.Child(5).Child(1);

@@ -56,6 +56,7 @@ struct TaiXiuView {
   Handle<Sprite> waitingBar;
 
   Node strip;
+  Handle<Label> stripEmpty;  // on the strip itself, until its first result shows
   Node betBoard;
   Node close;
   Node rulesButton;
