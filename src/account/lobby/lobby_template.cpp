@@ -94,11 +94,13 @@ void AddTopBar(const Node& root, LobbyBehavior& lobby, const Openers& open) {
 void AddBottomBar(const Node& root, const Openers& open) {
   const Node bar = AddBar(root, "bottom_bar", kBottomBarY, -1);
   float left = -616;
-  // Child 0 of an entry is its label.
+  // Child 0 of an entry is its label. A dark pictogram sits on a light ground.
   const auto addEntry = [&](std::string_view name, const Picture& icon, std::string_view text, float width,
-                            ui::Action onClick) {
+                            ui::Action onClick, bool dark = false) {
     Node entry = bar.AddChild(name, {left + width / 2, 0});
-    ui::Decal(entry, icon, {40, 40}, {26 - width / 2, 0});
+    const Vec2 iconAt{26 - width / 2, 0};
+    if (dark) ui::Decal(entry, "ui/disc", {48, 48}, iconAt)->SetColor(ui::kCream);
+    ui::Decal(entry, icon, dark ? Vec2{32, 32} : Vec2{40, 40}, iconAt);
     ui::Text(entry, "label", {54 - width / 2, 0}, text, ui::kStrong.Sized(20).Pivoted(kLeft).Fit(width - 60));
     ui::Tappable(entry, {width, 72}, std::move(onClick));
     left += width;
@@ -109,7 +111,7 @@ void AddBottomBar(const Node& root, const Openers& open) {
   addEntry("open_gift_cards", "lobby/gift_card", "Đổi thẻ", 150, open.giftCards);
   addEntry("open_rules", "icon/book", "Luật chơi", 168, open.rules);
   addEntry("share", "lobby/share", "Chia sẻ", 152, LobbyBehavior::BtShareOnClick);
-  addEntry("ads", "lobby/video", "+1500", 150, LobbyBehavior::AdsOnClick).Child(0).Add<LockAdsController>();
+  addEntry("ads", "lobby/video", "+1500", 150, LobbyBehavior::AdsOnClick, true).Child(0).Add<LockAdsController>();
   ui::GoldButton(bar, "open_recharge", {494, 0}, {236, 64}, "NẠP VÀNG", open.recharge);
 }
 

@@ -47,7 +47,9 @@ void ResumeMusic() {
 
 Node AddRow(const Node& board, float y, const Picture& icon, std::string_view text) {
   Node row = ui::Image(board, "row", {0, y}, "ui/row", kRowSize).Owner();
-  ui::Decal(row, icon, {46, 46}, {-256, 0});
+  // The grey pictograms need a light ground.
+  ui::Decal(row, "ui/disc", {54, 54}, {-256, 0})->SetColor(ui::kCream);
+  ui::Decal(row, icon, {38, 38}, {-256, 0});
   ui::Caption(row, text, ui::kStrong.Sized(24).Pivoted(kLeft), {-216, 0});
   return row;
 }
