@@ -1,5 +1,6 @@
 #include "engine/widgets/text_list.h"
 
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 
 namespace zv {

@@ -5,7 +5,6 @@
 
 #include "engine/draw/picture.h"
 #include "engine/text/text_style.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace zv {
