@@ -1,4 +1,5 @@
 #include "tests/games/tables/scripted_table.h"
+#include "tools/drive/sight.h"
 
 namespace zv {
 namespace {
@@ -175,6 +176,24 @@ TEST(SheddingTable, EndingsAreWordedByEachGame) {
     EXPECT_THAT(game.Texts(), Contains(c.row));
     game.Wait(3.6, 10);
     EXPECT_FALSE(game.Sees("GamePlayPanel/4/0"));
+  }
+}
+
+TEST(SheddingTable, WholeHandsLaidOpenAtTheSidesLeaveTheHeaderAndTheOwnPlateInSight) {
+  Driver game = SitAtTable("tlmn");
+  game.Reply("finish_match", R"({"game_result": [
+      {"seat": 1, "rank": -2, "total_money": 1, "money_change": -5, "money_change_in_table": -5,
+       "card_remains": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]},
+      {"seat": 3, "rank": -2, "total_money": 1, "money_change": -5, "money_change_in_table": -5,
+       "card_remains": [13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25]}]})");
+  game.Wait(0.5);
+  const Sight sight;
+  for (const char* neighbour : {"GamePlayPanel/0/2", "GamePlayPanel/0/3", "seat_2"}) {
+    const Rect kept = sight.Bounds(sight.Find(neighbour));
+    ASSERT_FALSE(kept.Empty()) << neighbour;
+    for (int card = 0; card < 26; ++card) {
+      EXPECT_TRUE(sight.Bounds(sight.Find(std::to_string(card))).Intersection(kept).Empty()) << neighbour << card;
+    }
   }
 }
 
