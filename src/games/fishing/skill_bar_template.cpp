@@ -21,6 +21,7 @@ constexpr float kEmotionSpacing = 92;
 constexpr float kEmotionSize = 72;
 constexpr Vec2 kEmotionBoardAt{-222, 0};
 constexpr Vec2 kEmotionBoardSize{320, 350};
+constexpr float kBelowTitle = 12;
 constexpr TextStyle kName = ui::kStrong.Sized(17).Outlined(2.5F, ui::kInk);
 
 // A handler of the bar around `node`, which is added last.
@@ -70,9 +71,10 @@ Node AddEmotionBoard(const Node& bar, const Node& menu) {
   constexpr int kRows = (kFishingEmotions + kEmotionColumns - 1) / kEmotionColumns;
   for (int number = 1; number <= kFishingEmotions; ++number) {
     const int row = (number - 1) / kEmotionColumns;
+    // A short last row stands in the middle.
     const int inRow = std::min(kEmotionColumns, kFishingEmotions - row * kEmotionColumns);
     const float column = static_cast<float>((number - 1) % kEmotionColumns) - static_cast<float>(inRow - 1) / 2;
-    const Vec2 at{kEmotionSpacing * column, kEmotionSpacing * (static_cast<float>(kRows - 1) / 2 - row) - 12};
+    const Vec2 at{kEmotionSpacing * column, kEmotionSpacing * (static_cast<float>(kRows - 1) / 2 - row) - kBelowTitle};
     const Picture face = SceneMain::Instance().fishingGameScriptable.GetEmoChatFish(number);
     const Node icon = ui::Image(board, std::to_string(number), at, face, Vec2(kEmotionSize)).Owner();
     ui::Tappable(icon, Vec2(kEmotionSize + 4))->SetOnClick([](const Node& go) {

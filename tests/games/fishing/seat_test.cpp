@@ -124,6 +124,9 @@ TEST(FishingSeat, AnItemIsSpentOnceAndARefusalGivesItBack) {
 TEST(FishingSeat, AnEmotionIsSentByNumberAndDroppedWhileAnotherShows) {
   Driver game = Table();
   game.Tap("chat");
+  game.Tap("close");
+  EXPECT_FALSE(game.Sees("emotion_board"));
+  game.Tap("chat");
   game.Tap("4");
   EXPECT_EQ(game.Sent().at(0).params, ParamObject().PutString("message", "emo_4"));
   EXPECT_FALSE(game.Sees("emotion_board"));
