@@ -20,6 +20,10 @@ BANNERS = {
     "3doithong": "3 ĐÔI THÔNG",
     "6doi": "6 ĐÔI",
     "cungmau": "CÙNG MÀU",
+    # Sâm's own special hands.
+    "5doi": "5 ĐÔI",
+    "3sam": "3 SÁM",
+    "donghoa": "ĐỒNG HOA",
 }
 
 

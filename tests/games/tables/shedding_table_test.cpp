@@ -156,8 +156,8 @@ TEST(SheddingTable, EndingsAreWordedByEachGame) {
        "lose"},
       {"sam", "finish_match", sam(1, -1), tenCards, 0, "Thua Sâm.", "Thắng Sâm", "Mom"},
       {"sam", "finish_by_penalty_sam", "", tenCards, -5, "Phạt Sâm.", "Phạt Sâm", "Mom"},
-      {"sam", "finish_special", special(4), tenCards, 5, "Thắng lớn 3 Sám.", "3 Sám", "ToiTrang"},
-      {"sam", "finish_special", special(5), tenCards, 5, "Thắng lớn Đồng Hoa.", "Đồng Hoa", "ToiTrang", "cungmau"},
+      {"sam", "finish_special", special(4), tenCards, 5, "Thắng lớn 3 Sám.", "3 Sám", "ToiTrang", "3sam"},
+      {"sam", "finish_special", special(5), tenCards, 5, "Thắng lớn Đồng Hoa.", "Đồng Hoa", "ToiTrang", "donghoa"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);

@@ -107,7 +107,9 @@ void BuildChat(const Node& chat, TableView& view) {
 }
 
 void BuildBanners(const Node& banners) {
-  for (const std::string name : {"sanhrong", "5doithong", "tuquy", "3doithong", "6doi", "cungmau"}) {
+  // The six of Tiến Lên, which Sâm shares where it can, and then Sâm's own.
+  for (const std::string name :
+       {"sanhrong", "5doithong", "tuquy", "3doithong", "6doi", "cungmau", "5doi", "3sam", "donghoa"}) {
     ui::Image(banners, name, {0, 88}, "table/banner_" + name).Owner().SetActive(false);
   }
 }

@@ -21,7 +21,7 @@ struct SpecialHand {
 
 SpecialHand SpecialHandOf(int finishType) {
   constexpr SpecialHand kHands[] = {
-      {"Sảnh Rồng", "sanhrong"}, {"Tứ Quý", "tuquy"}, {"5 Đôi", ""}, {"3 Sám", ""}, {"Đồng Hoa", "cungmau"}};
+      {"Sảnh Rồng", "sanhrong"}, {"Tứ Quý", "tuquy"}, {"5 Đôi", "5doi"}, {"3 Sám", "3sam"}, {"Đồng Hoa", "donghoa"}};
   return finishType >= 1 && finishType <= std::ssize(kHands) ? kHands[finishType - 1] : SpecialHand();
 }
 
