@@ -30,6 +30,9 @@ std::vector<Mail> ReadMails(const ParamArray& entries, bool withGifts) {
 void MailRow::SetIcon(MailIcon icon) {
   mail.icon = icon;
   picture->SetPicture(SceneMain::Instance().GetFishingGameScriptable().GetIconEmailImg(static_cast<int>(icon)));
+  // What is still to be read stands out.
+  constexpr Color kTitleColors[] = {ui::kWhite, ui::kMuted, ui::kPaleGold};
+  title->SetTextColor(kTitleColors[static_cast<int>(icon)]);
 }
 
 void EmailController::OnFrame(float /*delta*/) { ScanReplies(*this); }

@@ -31,6 +31,7 @@ struct MailRow : Component {
 
   Mail mail;
   Handle<Sprite> picture;
+  Handle<Label> title;
 };
 
 class EmailController : public Component {

@@ -58,8 +58,9 @@ Handle<MailRow> AddMailRow(const Node& grid, const Mail& mail, std::function<voi
   row->mail = mail;
   ui::Decal(node, "ui/row", kRowSize);
   row->picture = ui::Image(node, "icon", {-362, 0}, {}, {48, 48});
+  row->title =
+      ui::Text(node, "title", {-322, 0}, mail.title, ui::kStrong.Sized(22).Pivoted(kLeft).Fit(510).NoSmallerThan(22));
   row->SetIcon(mail.icon);
-  ui::Text(node, "title", {-322, 0}, mail.title, ui::kStrong.Sized(22).Pivoted(kLeft).Fit(510).NoSmallerThan(22));
   ui::Text(node, "date", {386, 0}, FormatMoney::formatDate(mail.sentMillis, "yyyy-MM-dd hh:mm:ss"),
            ui::kSmall.Pivoted(kRight).Fit(184));
   ui::Tappable(node, kRowSize, [row, onTap = std::move(onTap)] { onTap(*row); });
