@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kMargin = 26;
 constexpr float kGap = 10;
-constexpr float kBadge = 36;
+constexpr float kBadge = 40;
 
 std::string FormatRate(QuizStatistics::Tally tally, char separator) {
   if (tally.total < 1) return fmt::format("0/0{}(0%)", separator);
