@@ -47,7 +47,17 @@ TEST(SlotMachine, StakeGoesRoundAndIsSentAsChosen) {
 
   game.Tap("open_guide");
   game.Wait(0.25);
-  EXPECT_THAT(game.Texts(), IsSupersetOf({"x500", "3 spin", "30 bonus"}));
+  EXPECT_THAT(game.Texts(), IsSupersetOf({"x500", "3 spin", "30 bonus", "Thay cho\nmọi hình"}));
+}
+
+TEST(SlotMachine, WildsNoteGivesWayToFactorsOfItsOwn) {
+  std::vector<int> factors(60, 0);
+  factors[49] = 7;
+  Driver game = Slot(TableInfo(factors));
+  game.Tap("open_guide");
+  game.Wait(0.25);
+  EXPECT_THAT(game.Texts(), Contains("x7"));
+  EXPECT_THAT(game.Texts(), Not(Contains("Thay cho\nmọi hình")));
 }
 
 TEST(SlotMachine, ReelsStopOnTheDealtSymbolsAtAnyFrameRate) {

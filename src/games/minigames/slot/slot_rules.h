@@ -13,6 +13,7 @@ namespace zv {
 
 inline constexpr int kSlotReels = 5;
 inline constexpr int kSlotSymbols = 12;
+inline constexpr int kWildSymbol = 9;
 inline constexpr int kScatterSymbol = 10;
 inline constexpr int kBonusSymbol = 11;
 

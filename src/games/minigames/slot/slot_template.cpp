@@ -42,6 +42,8 @@ void AddPayRow(const Node& table, int symbol) {
     ui::Caption(cell, fmt::format("{}:", count), ui::kSmall, {-14, 0});
     cell.SetActive(false);
   }
+  // A row may hold a note of what the symbol does, for when it has no factor of its own to show.
+  if (symbol == kWildSymbol) ui::Caption(row, "Thay cho\nmọi hình", ui::kAmount.Sized(19), {40, 0});
 }
 
 void AddGuide(const Node& overlay) {

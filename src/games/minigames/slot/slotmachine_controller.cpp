@@ -123,6 +123,10 @@ void SlotmachineController::SetTablePay(const std::vector<int>& factors) const {
     const Node cell = m_View->payTable.Child(symbol).Child(i % kSlotReels);
     cell.SetActive(true).Get<Label>()->SetText(PayText(symbol, factors[i]));
   }
+  for (const Node& row : m_View->payTable.Children()) {
+    if (const Handle<Label> note = row.Get<Label>())
+      note->SetEnabled(std::ranges::none_of(row.Children(), &Node::Active));
+  }
 }
 
 void SlotmachineController::OnTableInfo(const ParamObject& params) {
