@@ -87,10 +87,12 @@ Sequence SignIn() {
   co_await UncoverLobby();
 }
 
+// The rating board that a return may open, and a question that the screen left open, such as whether to leave it,
+// would stand over the lobby.
 Sequence ReturnToLobby() {
   if (State() == GameState::__LOBBY__) co_return;
   SceneMain::Instance().GotoLobby(kFromQuiz, false);
-  PanelRoot().At("RatingGamePanel").Destroy();
+  for (const char* panel : {"RatingGamePanel", "PopupConfirmPanel"}) PanelRoot().At(panel).Destroy();
   co_await UncoverLobby();
 }
 
