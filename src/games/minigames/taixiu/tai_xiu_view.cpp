@@ -178,8 +178,10 @@ void BuildTaiXiuPanel(const Node& root) {
   AddStrip(board);
   AddBetBoard(board);
   AddButtons(board);
-  ui::Decal(board, "ui/capsule", {150, 32}, {330, 170});
-  ui::Text(board, "session", {330, 170}, "", ui::kStrong.Sized(19).Fit(130));
+  // Clear of the close button.
+  constexpr Vec2 kSessionPlace{318, 170};
+  ui::Decal(board, "ui/capsule", {150, 32}, kSessionPlace);
+  ui::Text(board, "session", kSessionPlace, "", ui::kStrong.Sized(19).Fit(130));
   AddMiniGameToast(board, {0, -192}, 640).Owner().Child(0).Get<Sprite>()->SetDepth(1);
   AddSheets(board);
 }
