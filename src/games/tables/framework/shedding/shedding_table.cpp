@@ -16,6 +16,8 @@ namespace zv {
 namespace {
 
 constexpr float kMillisecondsPerSecond = 1000;
+// Beside the name plate, clear of the winnings that rise past the avatar.
+constexpr Vec2 kEmotionButtonAt{-90, -40};
 // Before the result board opens, and again before it closes.
 constexpr float kResultSeconds = 3.5F;
 constexpr std::string_view kSkipped = "Bỏ Lượt";
@@ -89,6 +91,10 @@ void SheddingTable::OnTableInfo(const ParamObject& params) {
   for (const RunningMatch::Hand& hand : match.hands) {
     mCardFakeController[hand.seat].SetNumberCard(RestoreRank(hand.seat, hand.rank) ? 0 : hand.count);
   }
+}
+
+void SheddingTable::OnPlayerCreated(PlayerController& player) {
+  player.Emotions().Owner().Find("emotion_button").SetPosition(kEmotionButtonAt - kSeatAvatarAt);
 }
 
 void SheddingTable::OnStandingUp() {

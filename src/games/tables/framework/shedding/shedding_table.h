@@ -61,6 +61,7 @@ class SheddingTable : public CardTable {
  private:
   void OnTableInfo(const ParamObject& params) override;
   void OnSeatEmptied(int seat) override { mCardFakeController[seat].SetNumberCard(0); }
+  void OnPlayerCreated(PlayerController& player) override;
   void ResetSeat() override;
   Vec2 SeatWidgetPosition(int seat) const override;
 
