@@ -2,12 +2,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "games/betting/bacay/bacay_view.h"
 #include "games/tables/framework/card_controller.h"
 #include "games/tables/framework/card_table.h"
 #include "games/tables/framework/pot_bet_controller.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -1,6 +1,7 @@
 // Ba Cây's part of "GamePlayPanel", and where things lie around each display slot.
 #pragma once
 
+#include "engine/widgets/touch_area.h"
 #include "games/betting/bacay/bacay_records.h"
 #include "games/tables/framework/raise_board.h"
 #include "games/tables/framework/seat_view.h"

@@ -1,8 +1,11 @@
 // The parts of the Bầu Cua panel by name, and the template that makes them.
 #pragma once
 
+#include <array>
+
 #include "core/ui/chip_button.h"
 #include "engine/motion/animator.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/minigames/baucua/symbols.h"
 

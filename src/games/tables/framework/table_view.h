@@ -2,11 +2,14 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "core/ui/board_fade.h"
 #include "core/ui/chat.h"
 #include "core/ui/theme.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/touch_area.h"
 
 namespace zv {
 

@@ -1,6 +1,8 @@
 // Where the cards of a shedding game lie. Each place is that of card `index` of `count`.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/geometry.h"
 
 namespace zv::shedding {
