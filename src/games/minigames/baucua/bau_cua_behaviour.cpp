@@ -79,7 +79,10 @@ void AddChips(const Node& board, BauCuaBehaviour& view) {
   for (int rank = 0; const int amount : kDefaultUnitBets) {
     view.listBtBet[rank] = ui::ChipButton::Add(chips, std::to_string(amount), {120 * (rank - 2), 0}, kChip, rank,
                                                FormatMoney::formatAddChar(amount, ","));
-    view.listBtBet[rank++].mark.SetSiblingIndex(0);
+    const ui::ChipButton& chip = view.listBtBet[rank++];
+    chip.mark.SetSiblingIndex(0);
+    // The outline keeps an amount readable where it runs onto the chip's rim.
+    chip.amount->SetStyle(chip.amount->Style().Fit(kChip - 2));
   }
 }
 
