@@ -40,8 +40,8 @@ void BoardDoiCardController::ShowFirst() {
 void BoardDoiCardController::ShowInfoCardSelect() const {
   const auto price = Config.__GIFT_INFO__.find(CardId());
   if (price == Config.__GIFT_INFO__.end()) return;
-  lbNhaMang->SetText(GetCardStringIndex(cardIndex));
-  lbMenhGia->SetText(Dotted(GetCardValue(cardValueIndex)));
+  lbNhaMang->SetText(GetCardStringIndex(cardIndex)).SetTextColor(ui::kCream);
+  lbMenhGia->SetText(Dotted(GetCardValue(cardValueIndex))).SetTextColor(ui::kCream);
   lbGiaMua->SetText(Dotted(price->second));
 }
 
@@ -93,7 +93,7 @@ Handle<BoardDoiCardController> AddGiftCardBoard(const Node& lobby) {
     networks.AddItem(network.item, network.name, [cards](const Node& item) { cards->SelectNhaMangOnClick(item); });
   }
   cards->bgChonNhaMang = networks.list;
-  (cards->lbNhaMang = networks.label)->SetText("Chọn nhà mạng");
+  (cards->lbNhaMang = networks.label)->SetText("Chọn nhà mạng").SetTextColor(ui::kPlaceholder);
 
   AddFieldTitle(board, {kTitleX + 2 * kColumnX, 196}, "Mệnh giá (đồng)");
   const DropDown values(board, "gift_value", {kColumnX, 146}, kColumnWidth, kValueCount);
@@ -103,7 +103,7 @@ Handle<BoardDoiCardController> AddGiftCardBoard(const Node& lobby) {
                    [cards](const Node& item) { cards->SelectMenhGiaOnClick(item); });
   }
   cards->bgChonMenhGia = values.list;
-  (cards->lbMenhGia = values.label)->SetText("Chọn mệnh giá");
+  (cards->lbMenhGia = values.label)->SetText("Chọn mệnh giá").SetTextColor(ui::kPlaceholder);
 
   ui::Image(board, "card", {-kColumnX, -14}, "shop/phone_card");
   const Node price = ui::Image(board, "price", {kColumnX, -14}, "ui/well", {kColumnWidth, 190}).Owner();

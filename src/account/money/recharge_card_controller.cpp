@@ -74,7 +74,9 @@ void RechargeCardController::SelectMenhGia(const Node& list, const Node& item) {
 
 void RechargeCardController::UpdateUI() const {
   if (mTelco >= 0 && mTelco < std::ssize(kTelcos)) nhaMangLabel->SetText(kTelcos[mTelco]);
-  menhGiaLabel->SetText(mPriceTelcoType > 0 ? Dotted(mPriceTelcoType) : "Mệnh giá thẻ");
+  const bool chosen = mPriceTelcoType > 0;
+  menhGiaLabel->SetText(chosen ? Dotted(mPriceTelcoType) : "Mệnh giá thẻ")
+      .SetTextColor(chosen ? ui::kCream : ui::kPlaceholder);
 }
 
 void RechargeCardController::OkButton() const {

@@ -15,6 +15,8 @@ inline constexpr Color kRed = Color::Hex(0xFF6A55);
 inline constexpr Color kInk = Color::Hex(0x14051A);
 inline constexpr Color kOnGold = Color::Hex(0x5A1A0A);
 inline constexpr Color kScrim = Color::Hex(0x0A020C, 0.72F);
+// Words in place of a choice not made yet, as faint as an empty field's.
+inline constexpr Color kPlaceholder = kCream.WithAlpha(0.5F);
 
 inline constexpr TextStyle kBody{.size = 22, .weight = Weight::kMedium, .color = kCream};
 inline constexpr TextStyle kSmall = kBody.Sized(18).Colored(kMuted);
