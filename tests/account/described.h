@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/drive/driver.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

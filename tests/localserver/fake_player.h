@@ -10,8 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "localserver/accounts.h"
 #include "localserver/login.h"
 #include "localserver/server.h"
+#include "wire/framing.h"
+#include "wire/memory_link.h"
+#include "wire/message.h"
+#include "wire/param_object.h"
 
 namespace zv::server {
 

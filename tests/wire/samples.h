@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "wire/message.h"
+#include "wire/param_object.h"
 
 namespace zv::wire {
 

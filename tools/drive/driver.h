@@ -16,6 +16,7 @@
 #include "engine/draw/image.h"
 #include "engine/scene/node.h"
 #include "platform/net/game_client.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

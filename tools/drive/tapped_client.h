@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/game_client.h"
 #include "tools/drive/driver.h"
 
 namespace zv {

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "core/config/config.h"
+#include "engine/widgets/label.h"
+#include "games/fishing/fish_node.h"
 #include "games/fishing/fishing_controller.h"
 #include "tools/drive/driver.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

@@ -11,6 +11,7 @@
 
 #include "core/config/config.h"
 #include "tools/drive/driver.h"
+#include "wire/param_object.h"
 
 namespace zv {
 

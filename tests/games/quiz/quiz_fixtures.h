@@ -11,6 +11,7 @@
 #include "engine/assets.h"
 #include "localserver/quiz/question_bank.h"
 #include "tools/drive/driver.h"
+#include "wire/param_object.h"
 
 namespace zv {
 
