@@ -44,6 +44,18 @@ TEST_F(Widgets, ToastStaysItsTimeAndANewOneOutlivesTheFadeOfTheLast) {
   EXPECT_FALSE(game.Sees("hai"));
 }
 
+TEST_F(Widgets, AToastOfTwoLinesSharesItsWidthBetweenThemAndItsBoxFitsThem) {
+  ShowToast("Đổi thẻ thành công! Mã thẻ Vinaphone 500.000đ đã được gửi vào hộp thư của bạn.");
+  const Node box = game.Find("DialogToast").Child(0);
+  const Label& label = *box.Child(0).Get<Label>();
+  const TextLayout& layout = label.Layout();
+  ASSERT_EQ(layout.lines.size(), 2);
+  EXPECT_GT(layout.lines[1].width, 0.8F * layout.lines[0].width);
+  EXPECT_EQ(box.Get<Sprite>()->Size(), glm::trunc(label.PrintedSize()) + 20.0F);
+  ShowToast("Xong");
+  EXPECT_EQ(label.Layout().lines.size(), 1);
+}
+
 TEST_F(Widgets, ConfirmPopupsStackAndOnlyOkActs) {
   std::string confirmed;
   Confirm("Trước?", [&] { confirmed += "first"; });

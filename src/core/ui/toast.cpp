@@ -13,16 +13,40 @@ void BuildBox(const Node& root, const TextStyle& style) {
   ui::Text(ui::Image(root, "background", {0, 0}, "ui/toast").Owner(), "label", {0, 0}, "", style);
 }
 
+// Wraps a message at the narrowest width that takes no more lines and no smaller letters than the widest, so that its
+// last line is not left with a word or two.
+void BalanceLines(Label& label, const TextStyle& widest) {
+  constexpr int kSteps = 8;
+  label.SetStyle(widest);
+  const TextLayout& whole = label.Layout();
+  const auto lines = std::ssize(whole.lines);
+  if (!widest.wrap || widest.room.x <= 0 || lines < 2) return;
+  const float size = whole.fontSize;
+  const auto wrappedAt = [&widest](float width) { return widest.With(&TextStyle::room, Vec2{width, widest.room.y}); };
+  float narrow = widest.room.x / static_cast<float>(lines);
+  float wide = widest.room.x;
+  for (int step = 0; step < kSteps; ++step) {
+    const float middle = (narrow + wide) / 2;
+    const TextLayout trial(label.Text(), wrappedAt(middle));
+    (std::ssize(trial.lines) == lines && trial.fontSize == size ? wide : narrow) = middle;
+  }
+  label.SetStyle(wrappedAt(wide));
+}
+
 }  // namespace
 
 ToastBox::ToastBox(const Node& root, float margin)
-    : mBg(root.Child(0).Get<Sprite>()), mLabel(root.Child(0).Child(0).Get<Label>()), m_Margin(margin) {
+    : mBg(root.Child(0).Get<Sprite>()),
+      mLabel(root.Child(0).Child(0).Get<Label>()),
+      m_Widest(mLabel->Style()),
+      m_Margin(margin) {
   mBg.Owner().SetAlpha(0);
 }
 
 void ToastBox::Show(std::string_view message, float seconds) {
   if (!mBg) return;
   mLabel->SetText(message);
+  BalanceLines(*mLabel, m_Widest);
   mBg->SetSize(glm::trunc(mLabel->PrintedSize()) + m_Margin);
   FadeBoard(mBg.Owner(), true);
   mIsShow = true;

@@ -26,6 +26,7 @@ class ToastBox {
  private:
   Handle<Sprite> mBg;
   Handle<Label> mLabel;
+  TextStyle m_Widest;  // as the template made the label
   float m_Margin = 0;
   float mTimeShow = 0;
   bool mIsShow = false;
