@@ -23,8 +23,8 @@ void AnnounceJackpot(const ParamObject& params, std::string_view game) {
   Slots::Instance().addNotify(
       fmt::format("Xin Chúc mừng [00FFFDFF][{}][-] đã [FF00EDFF]Nổ Hũ[-] Jackpot [ffff00ff]{}[-] game [00ff00ff]{}[-] "
                   "mức cược [ffff00ff]{}[-]",
-                  params.GetString("nick_name"), FormatMoney::formatAddChar(params.GetLong("money_win_jackpot"), "."),
-                  game, FormatMoney::formatAddChar(params.GetInt("bet"), ".")),
+                  params.GetString("nick_name"), Dotted(params.GetLong("money_win_jackpot")), game,
+                  Dotted(params.GetInt("bet"))),
       1);
 }
 
@@ -32,8 +32,7 @@ void OnBigWin(const ParamObject& params) {
   if (!Config.IsExchangeOpen()) return;
   Slots::Instance().addNotify(
       fmt::format("Xin Chúc mừng [00FFFDFF][{}][-] vừa chiến thắng game [00ff00ff]{}[-] [ffff00ff]{}[-]",
-                  params.GetString("nick_name"), params.GetString("game"),
-                  FormatMoney::formatAddChar(params.GetLong("money"), ".")),
+                  params.GetString("nick_name"), params.GetString("game"), Dotted(params.GetLong("money"))),
       1);
 }
 
