@@ -1,4 +1,5 @@
 #include "engine/draw/renderer.h"
+#include "engine/motion/tween.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"

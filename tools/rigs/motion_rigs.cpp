@@ -1,6 +1,7 @@
 #include "tools/rigs/motion_rigs.h"
 
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 #include "engine/widgets/frame_animation.h"
 
 namespace zv::rigs {

@@ -1,5 +1,6 @@
 #include "account/wheel/wheel_spin_controller.h"
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

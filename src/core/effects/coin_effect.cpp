@@ -3,6 +3,7 @@
 #include "core/net/connector.h"
 #include "core/scene/slots.h"
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 
 namespace zv {

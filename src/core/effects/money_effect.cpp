@@ -1,6 +1,7 @@
 #include "core/effects/money_effect.h"
 
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/scene/scene_main.h"
 #include "core/util/format_money.h"
 #include "core/util/saturating.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

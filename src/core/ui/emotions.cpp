@@ -4,6 +4,7 @@
 
 #include "core/ui/chat.h"
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

@@ -1,5 +1,6 @@
 #include "core/ui/marquee.h"
 
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/panel.h"
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/draw/picture.h"
-#include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_style.h"
 

@@ -4,6 +4,7 @@
 #include "core/scene/scene_main.h"
 #include "core/util/format_money.h"
 #include "core/util/utils_function.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

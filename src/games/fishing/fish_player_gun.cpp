@@ -4,6 +4,7 @@
 #include "core/config/config.h"
 #include "core/effects/fish_object_pool.h"
 #include "core/util/format_money.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "games/fishing/bullet.h"
 #include "games/fishing/fishing_controller.h"

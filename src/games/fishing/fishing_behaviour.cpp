@@ -5,6 +5,7 @@
 #include "core/effects/fish_object_pool.h"
 #include "core/scene/scene_main.h"
 #include "core/ui/dialogs.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "games/fishing/fishing_controller.h"
 

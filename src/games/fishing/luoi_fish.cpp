@@ -1,6 +1,7 @@
 #include "games/fishing/luoi_fish.h"
 
 #include "core/scene/scene_main.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/ui/pieces.h"
 #include "core/ui/small_widgets.h"
+#include "engine/motion/tween.h"
 #include "engine/widgets/screen_fit.h"
 #include "games/fishing/fishing_behaviour.h"
 #include "games/fishing/fishing_templates.h"

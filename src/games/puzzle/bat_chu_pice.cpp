@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 
 namespace zv {

@@ -4,6 +4,7 @@
 
 #include "core/net/connector.h"
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "engine/window/window.h"
 #include "tools/bench/bench.h"

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scene/scene_main.h"
+#include "engine/motion/tween.h"
 #include "engine/widgets/draggable.h"
 #include "games/betting/bacay/bacay_controller.h"
 #include "games/tables/framework/card_motion.h"

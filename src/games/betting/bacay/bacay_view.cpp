@@ -1,6 +1,7 @@
 #include "games/betting/bacay/bacay_view.h"
 
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 #include "games/tables/framework/table_view.h"
 
 namespace zv::bacay {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/audio/audio_manager.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "games/betting/poker/poker_controller.h"
 

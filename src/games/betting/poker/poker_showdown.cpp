@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/config.h"
 #include "core/util/format_money.h"
+#include "engine/motion/tween.h"
 #include "games/betting/poker/poker_controller.h"
 #include "games/tables/framework/card_motion.h"
 

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/net/reply_table.h"
 #include "core/scene/scene_main.h"
+#include "engine/motion/tween.h"
 #include "games/betting/poker/poker_controller.h"
 #include "games/tables/framework/card_motion.h"
 

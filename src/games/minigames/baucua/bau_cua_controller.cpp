@@ -9,6 +9,7 @@
 #include "core/util/format_money.h"
 #include "core/util/saturating.h"
 #include "core/util/utils_function.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/touch_area.h"
 #include "games/minigames/baucua/win_popup.h"

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/scene/scene_main.h"
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

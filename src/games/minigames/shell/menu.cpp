@@ -3,6 +3,7 @@
 #include "core/net/connector.h"
 #include "core/ui/loading.h"
 #include "core/ui/toast.h"
+#include "engine/motion/tween.h"
 #include "engine/widgets/touch_area.h"
 #include "games/minigames/shell/board.h"
 

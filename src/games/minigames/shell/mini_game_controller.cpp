@@ -1,5 +1,7 @@
 #include "games/minigames/shell/mini_game_controller.h"
 
+#include "engine/motion/tween.h"
+
 namespace zv {
 namespace {
 

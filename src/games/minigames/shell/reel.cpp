@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/ui/pieces.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 
 namespace zv {

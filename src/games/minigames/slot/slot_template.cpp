@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/motion/tween.h"
 #include "games/minigames/shell/board.h"
 #include "games/minigames/shell/jackpot_log.h"
 #include "games/minigames/shell/win_banner.h"

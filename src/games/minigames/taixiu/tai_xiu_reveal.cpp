@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/ui/pieces.h"
 #include "core/util/format_money.h"
+#include "engine/motion/tween.h"
 #include "games/minigames/taixiu/tai_xiu_controller.h"
 
 namespace zv {

@@ -1,6 +1,7 @@
 #include "games/tables/framework/card_motion.h"
 
 #include "core/scene/scene_main.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

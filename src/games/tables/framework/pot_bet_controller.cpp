@@ -2,6 +2,7 @@
 
 #include "core/ui/pieces.h"
 #include "core/util/format_money.h"
+#include "engine/motion/tween.h"
 
 namespace zv {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/scene/scene_main.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "games/tables/framework/shedding/card_layout.h"
 #include "games/tables/framework/shedding/shedding_table.h"
