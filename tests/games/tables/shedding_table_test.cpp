@@ -179,6 +179,17 @@ TEST(SheddingTable, EndingsAreWordedByEachGame) {
   }
 }
 
+TEST(SheddingTable, AnInstantWinAtTheDealTakesBackTheLeadersButtons) {
+  for (const char* screen : {"tlmn", "tldl"}) {
+    SCOPED_TRACE(screen);
+    Driver game = SitAtTable(screen);
+    Deal(game, 2);
+    ASSERT_TRUE(game.Sees(kPlayButton));
+    game.Reply("finish_special", R"({"finish_type": 1, "set_special": [], "game_result": []})");
+    EXPECT_FALSE(game.Sees(kPlayButton) || game.Sees(kSkipButton));
+  }
+}
+
 TEST(SheddingTable, WholeHandsLaidOpenAtTheSidesLeaveTheHeaderAndTheOwnPlateInSight) {
   Driver game = SitAtTable("tlmn");
   game.Reply("finish_match", R"({"game_result": [
@@ -229,6 +240,10 @@ TEST(SamTable, NoticesDoNotOutliveAMatchThatEndsDuringTheDeclaration) {
   game.Reply("finish_special", R"({"finish_type": 3, "set_special": [], "game_result": []})");
   game.Wait(1.5, 10);
   EXPECT_TRUE(game.Sees("seat_1/5/3/0"));
+  // The declaration's buttons and its clock.
+  for (const char* kept : {"GamePlayPanel/0/6/3", "GamePlayPanel/0/6/4", "GamePlayPanel/0/10"}) {
+    EXPECT_FALSE(game.Sees(kept)) << kept;
+  }
   game.Reply("new_match");
   game.Wait(0.3);
   EXPECT_FALSE(game.Sees("seat_1/5/3/0"));

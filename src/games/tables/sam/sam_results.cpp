@@ -98,7 +98,8 @@ void SamController::OnFinishSpecial(const ParamObject& params) {
   const auto showLabel = [&](const PlayerController& player, const ResultEntry& entry) {
     player.ShowResultLabelSpecialSam(finish.type, true, entry.moneyChange);
   };
-  mCountdownTimeSam = 0;
+  // An instant win comes during the declaration, whose buttons and clock would go on offering a match that is over.
+  CloseDeclaration();
   ShowResults(finish.results, {verdict, showLabel, kBigWinSound});
   ShowSpecialCard(finish.cards, hand.banner);
 }

@@ -39,6 +39,8 @@ void TienLenTable::ShowSpecialFinish(const SpecialFinish& finish, Verdict (*loss
   const auto showLabel = [&](const PlayerController& player, const ResultEntry& entry) {
     player.ShowResultLabelSpecial(finish.type, true, entry.moneyChange);
   };
+  // An instant win comes with the deal, when a leader has just been offered the first play.
+  HideAllButton();
   ShowResults(finish.results, {verdict, showLabel, kBigWinSound});
   ShowSpecialCard(finish.cards, BannerOf(finish.type));
 }
