@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "account/ads/ads_controller.h"
+#include "account/lobby/balances.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config.h"
 #include "core/net/connector.h"
@@ -36,9 +37,7 @@ bool BatChuGameBehaviour::UpdateResponse(std::string_view extCmd, const ParamObj
 
 void BatChuGameBehaviour::OnJoinRoom(const ParamObject& params) {
   std::vector<int> levelStars = ReadLevelStars(params);
-  const int64_t money = params.GetLong("money");
-  Config.__DIAMOND__ = params.GetLong("diamond");
-  Config.__MONEY__ = money;
+  StoreBalances(params);
   SetUserInfo();
   ShowLevelSelection(std::move(levelStars));
 }

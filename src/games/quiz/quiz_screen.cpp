@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/audio/audio_manager.h"
-#include "core/config/config.h"
 #include "core/net/connector.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/loading.h"
@@ -23,11 +22,6 @@ std::string_view MusicFor(int number) {
 }
 
 }  // namespace
-
-void QuizBalances::Store() const {
-  Config.__MONEY__ = money;
-  Config.__DIAMOND__ = diamond;
-}
 
 void QuizScreen::OnCreate() {
   m_Area.contentQuestion.Owner().Get<Typewriter>()->SetOnFinish([this] { QuestionTypewriterOnFinished(); });

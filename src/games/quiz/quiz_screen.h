@@ -1,7 +1,6 @@
 // What the solo and the arena screens do alike: typing a question, its clock, the answer taps and the lifelines.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -14,15 +13,6 @@
 #include "wire/param_object.h"
 
 namespace zv {
-
-// The balances that a reply carries.
-struct QuizBalances {
-  static QuizBalances Read(const ParamObject& params) { return {params.GetLong("money"), params.GetLong("diamond")}; }
-  void Store() const;
-
-  int64_t money = 0;
-  int64_t diamond = 0;
-};
 
 class QuizScreen : public Component {
  public:

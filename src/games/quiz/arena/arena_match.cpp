@@ -1,4 +1,5 @@
 // An arena match, push by push: the questions, the lifelines, the result of each question, and the winners.
+#include "account/lobby/balances.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config.h"
 #include "core/ui/toast.h"
@@ -117,7 +118,7 @@ void MIVOArenaGameBehaviour::OnHelp(const ParamObject& params) {
   if (ToastIfRefused(params)) return;
   Sequence display = ReadLifelineDisplay(params);
   const std::string message = params.GetString("id") == kHelpRevive ? params.GetString("message") : "";
-  QuizBalances::Read(params).Store();
+  StoreBalances(params);
   m_View.myPlayer->Init(Myself());
   Owner().Start(std::move(display));
   ShowToast(message);

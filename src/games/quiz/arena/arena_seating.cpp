@@ -1,6 +1,7 @@
 // Coming and going in the arena: the player's own seat, the others', and the reset between matches.
 #include <fmt/core.h>
 
+#include "account/lobby/balances.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/config.h"
 #include "core/net/connector.h"
@@ -46,7 +47,7 @@ void MIVOArenaGameBehaviour::OnPlay(const ParamObject& params) {
   const std::string& avatar = params.GetString("avatar");
   const std::string& nick = params.GetString("nick_name");
   const int id = params.GetInt("id");
-  QuizBalances::Read(params).Store();
+  StoreBalances(params);
 
   Config.__AVATAR_LINK__ = avatar;
   Config.__NICK_NAME__ = nick;

@@ -1,4 +1,5 @@
 // The solo lifelines, each paced by the host's voice.
+#include "account/lobby/balances.h"
 #include "core/audio/audio_manager.h"
 #include "games/quiz/solo/solo_behaviour.h"
 
@@ -20,7 +21,7 @@ void MIVOSoloGameBehaviour::OnHelp(const ParamObject& params) {
   const float timeLeft = ReadSeconds(params, "time_answer_solo");
   Sequence display = params.GetString("id") == kHelpCallFriend ? ShowHelpCallFriend(params.GetInt("answer_selected"))
                                                                : ReadLifelineDisplay(params);
-  QuizBalances::Read(params).Store();
+  StoreBalances(params);
   UpdateMoneyNow();
   SetAnswerTime(timeLeft);
   Owner().Start(std::move(display));

@@ -1,6 +1,7 @@
 // A solo match, reply by reply: its start, the questions, the reveal of each answer, and the result.
 #include <fmt/core.h>
 
+#include "account/lobby/balances.h"
 #include "core/audio/audio_manager.h"
 #include "core/effects/fish_object_pool.h"
 #include "core/net/connector.h"
@@ -27,7 +28,7 @@ constexpr float kAmountLingers = 2;
 void MIVOSoloGameBehaviour::OnPlay(const ParamObject& params) {
   ShowWaitting(false);
   if (ToastIfRefused(params)) return SetBtnStatePlay(false);
-  QuizBalances::Read(params).Store();
+  StoreBalances(params);
   PlaySound("mivo_start");
   SetBtnStatePlay(true);
   UpdateMoneyNow();
@@ -54,7 +55,7 @@ void MIVOSoloGameBehaviour::OnAnswer(const ParamObject& params) {
                         .statistics = QuizStatistics::Read(params)};
   const float seconds = ReadSeconds(params, "time_answer");
   // The labels follow only after the reveal, so that they do not give the verdict away.
-  QuizBalances::Read(params).Store();
+  StoreBalances(params);
   ShowAccepted(verdict.selected);
   m_View.ladder.SetTimeAnswer(verdict.question, seconds);
   Owner().Start(ShowAnswerCorrectEffect(kSuspense, verdict));
