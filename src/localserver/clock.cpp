@@ -14,7 +14,7 @@ constexpr double kRoundingSlack = 1e-7;
 
 }  // namespace
 
-int64_t Clock::UnixMillis() const { return m_StartUnixMillis + std::llround(m_Now * 1000); }
+int64_t Clock::UnixMillis() const { return m_StartUnixMillis + std::llround(m_Now * kMillisPerSecond); }
 
 void Clock::Advance(double seconds) {
   const double end = m_Now + seconds;

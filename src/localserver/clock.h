@@ -9,6 +9,9 @@
 
 namespace zv::server {
 
+// The wire gives its times in milliseconds, and the clock keeps seconds.
+inline constexpr int kMillisPerSecond = 1000;
+
 class TimerGroup;
 
 // Cancelling a timer that has fired, or a default-made one, does nothing.

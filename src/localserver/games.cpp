@@ -16,7 +16,7 @@
 namespace zv::server {
 
 // One line for each game's folder.
-void InstallGames([[maybe_unused]] Server& server) {
+void InstallGames(Server& server) {
   // The lobby.
   InstallLobby(server);
 

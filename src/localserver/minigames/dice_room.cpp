@@ -50,7 +50,7 @@ void DiceRoom::PayHeldWinnings(Session& player) {
 
 // The room looks as if the bots had played on: its numbers follow the clock, and it has a past.
 void DiceRoom::Wake() {
-  const int64_t roundMillis = int64_t{1000} * (m_Timing.betting + m_Timing.pause);
+  const int64_t roundMillis = int64_t{kMillisPerSecond} * (m_Timing.betting + m_Timing.pause);
   m_Round = std::max(m_Round, m_Server.Time().UnixMillis() / roundMillis % kRoundNumbers);
   while (m_History.size() < kHistoryLength) {
     ++m_Round;

@@ -111,7 +111,7 @@ class SamRoom : public SheddingRoom {
     m_Declarer = kNoSeat;
     m_Undecided = PlayingSeats();
     SendDeal(ParamObject().PutInt("time_wait_fight", kTurnMilliseconds).PutInt("time_wait_sam", kWindowMilliseconds));
-    m_Timers.After(kWindowMilliseconds / 1000.0, [this] { CloseWindow(); });
+    m_Timers.After(double{kWindowMilliseconds} / kMillisPerSecond, [this] { CloseWindow(); });
     for (const int seat : m_Undecided) {
       if (!m_Seats[seat].isBot) continue;
       m_Timers.After(m_Server.Rng().Real(kLeastThinking, kMostThinking), [this, seat] { Answer(seat, false); });

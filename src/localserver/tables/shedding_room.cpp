@@ -73,8 +73,8 @@ ParamObject SheddingRoom::MatchInfo() const {
 
 void SheddingRoom::AwaitMove(int seat) {
   m_Turn = seat;
-  const double seconds =
-      SessionAt(seat) ? kTurnMilliseconds / 1000.0 : m_Server.Rng().Real(kLeastThinking, kMostThinking);
+  const double seconds = SessionAt(seat) ? double{kTurnMilliseconds} / kMillisPerSecond
+                                         : m_Server.Rng().Real(kLeastThinking, kMostThinking);
   m_TurnTimer = m_Timers.After(seconds, [this] { MoveUnasked(); });
 }
 

@@ -12,7 +12,6 @@ constexpr int kFee = 1000;
 constexpr int kMostFeesInBet = 21;
 constexpr int kMostFeesInBotBet = 8;
 
-constexpr int kMillisPerSecond = 1000;
 constexpr int kBetSeconds = 8;
 constexpr int kRevealSeconds = 12;
 constexpr double kBotSoonest = 1.5;

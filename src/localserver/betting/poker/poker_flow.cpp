@@ -13,7 +13,6 @@ using namespace holdem;
 
 namespace {
 
-constexpr int kMillisPerSecond = 1000;
 constexpr int kTurnSeconds = 15;
 constexpr double kBotSoonest = 0.7;
 constexpr double kBotLatest = 1.8;

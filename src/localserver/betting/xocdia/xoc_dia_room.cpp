@@ -79,7 +79,7 @@ void XocDiaRoom::StartMatch() {
   m_Step = Step::kBetting;
   m_StepEnd = m_Timers.After(kBettingSeconds, [this] { CloseBetting(); });
   m_Timers.Every(kBotBetSeconds, [this] { PlaceBotBet(); });
-  Broadcast("begin_bet", ParamObject().PutInt("time", kBettingSeconds * 1000));
+  Broadcast("begin_bet", ParamObject().PutInt("time", kBettingSeconds * kMillisPerSecond));
 }
 
 ParamObject XocDiaRoom::MatchInfo() const {
@@ -161,7 +161,7 @@ void XocDiaRoom::CloseBetting() {
   if (m_Host == kNoSeat) return Settle();
   m_Step = Step::kSelling;
   m_StepEnd = m_Timers.After(kSellingSeconds, [this] { Settle(); });
-  Broadcast("ban_cua", ParamObject().PutInt("time", kSellingSeconds * 1000).PutInt("host_id", m_Host));
+  Broadcast("ban_cua", ParamObject().PutInt("time", kSellingSeconds * kMillisPerSecond).PutInt("host_id", m_Host));
 }
 
 // A door is sold whole, whatever the "money": the host has no way to choose a chip.
