@@ -9,30 +9,25 @@
 #include <thread>
 #include <vector>
 
+#include "tools/drive/data_folder.h"
+
 namespace zv::scratch {
 
-class Folder {
+// A fresh folder, removed at the end.
+class Folder : public DataFolder {
  public:
-  Folder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "zevaro-XXXXXX";
-    m_path = mkdtemp(pattern.data());
-  }
-  Folder(const Folder&) = delete;
-  ~Folder() { std::filesystem::remove_all(m_path); }
+  // Written out, so that a fixture may hold a const one.
+  Folder() : DataFolder() {}
 
-  const std::filesystem::path& Path() const { return m_path; }
-  std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+  std::filesystem::path operator/(const std::string& name) const { return Path() / name; }
 
   std::vector<std::filesystem::path> Files() const {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Path())) {
       if (entry.is_regular_file()) files.push_back(entry.path());
     }
     return files;
   }
-
- private:
-  std::filesystem::path m_path;
 };
 
 // Sets a variable, or with nullptr unsets it, until the end of the scope.
