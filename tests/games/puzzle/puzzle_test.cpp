@@ -7,6 +7,7 @@
 #include "games/puzzle/word_board.h"
 #include "localserver/puzzle/puzzle_room.h"
 #include "localserver/server.h"
+#include "tools/drive/data_folder.h"
 #include "tools/drive/driver.h"
 
 namespace zv {
@@ -180,8 +181,8 @@ TEST(Puzzle, ResultWaitsForTheCoinsAndItsButtonAsksForTheLevelAfterTheList) {
 }
 
 TEST(Puzzle, IsPlayedFromItsTileAndBackAndRemembersTheProgress) {
-  const DriverOptions options{.dataDir =
-                                  std::filesystem::path(testing::TempDir()) / fmt::format("puzzle-{}", getpid())};
+  const DataFolder folder;
+  const DriverOptions options{.dataDir = folder.Path()};
   {
     Driver game = Driver::Local("lobby", options);
     const auto tap = [&game](std::string_view target) {
@@ -224,7 +225,6 @@ TEST(Puzzle, IsPlayedFromItsTileAndBackAndRemembersTheProgress) {
     EXPECT_TRUE(game.Find("levels").Find("3").Child(0).Active());
     EXPECT_FALSE(game.Find("levels").Find("4").Child(0).Active());
   }
-  std::filesystem::remove_all(options.dataDir);
 }
 
 }  // namespace
