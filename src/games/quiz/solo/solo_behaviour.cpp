@@ -76,9 +76,7 @@ void MIVOSoloGameBehaviour::SetUserInfo() const {
   m_View.nickNameLb->SetText(Config.__NICK_NAME__);
   m_View.userIdLb->SetText(fmt::format("ID: {}", Config.__USER_ID__));
   UpdateMoneyNow();
-  if (UtilsFunction::IsLongEnoughForUrl(Config.__AVATAR_LINK__)) {
-    UtilsFunction::LoadSpriteImageFromUrl(Config.__AVATAR_LINK__, m_View.avatarSp);
-  }
+  UtilsFunction::LoadSpriteImageFromUrl(Config.__AVATAR_LINK__, m_View.avatarSp);
 }
 
 void MIVOSoloGameBehaviour::UpdateMoneyNow() const {
