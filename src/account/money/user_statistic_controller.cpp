@@ -7,7 +7,6 @@
 #include "core/ui/board_fade.h"
 #include "core/ui/pieces.h"
 #include "core/util/format_money.h"
-#include "core/util/utils_function.h"
 
 namespace zv {
 namespace {
@@ -76,9 +75,7 @@ void UserStatisticController::SetInfoUserStatistic(const ParamObject& record) co
     if (games.size() < slots.size()) games.emplace_back(entry);
   }
 
-  // The last player's picture must not stand in for one that fails to load.
-  avatar.Get<Sprite>()->SetPicture("ui/avatar");
-  UtilsFunction::LoadSpriteImageFromUrl(avatarUrl, avatar);
+  ui::ShowAvatar(avatar, avatarUrl);
   nickLabel->SetText(nick);
   moneyLabel->SetText(FormatMoney::formatAddChar(money, " "));
   idLabel->SetText(id);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ui/board_fade.h"
+#include "core/util/utils_function.h"
 #include "engine/widgets/screen_fit.h"
 
 namespace zv::ui {
@@ -11,6 +12,7 @@ namespace {
 constexpr Vec2 kFinger{48, 48};
 constexpr float kRibbonHeight = 50;
 constexpr float kRibbonMargin = 44;
+constexpr const char* kDefaultAvatar = "ui/avatar";
 
 Color TextOn(Tone tone) { return tone == Tone::kGold ? kOnGold : kWhite; }
 
@@ -187,10 +189,15 @@ void EmptyPicture(const List& list, const Picture& picture) {
 Node Avatar(const Node& parent, std::string_view name, Vec2 at, float diameter) {
   const Vec2 size{diameter, diameter};
   const Node holder = parent.AddChild(name, at);
-  const Handle<Sprite> picture = Image(holder, "picture", {0, 0}, "ui/avatar", size * 0.96F);
+  const Handle<Sprite> picture = Image(holder, "picture", {0, 0}, kDefaultAvatar, size * 0.96F);
   picture->SetRound(true);
   Image(holder, "ring", {0, 0}, "ui/ring", size);
   return picture.Owner();
+}
+
+void ShowAvatar(const Node& picture, std::string_view url) {
+  picture.Get<Sprite>()->SetPicture(kDefaultAvatar);
+  UtilsFunction::LoadSpriteImageFromUrl(url, picture);
 }
 
 Handle<Label> Purse(const Node& parent, std::string_view name, Vec2 at, Currency currency, Action onAdd) {

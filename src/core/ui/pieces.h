@@ -93,6 +93,9 @@ void EmptyPicture(const List& list, const Picture& picture);
 
 // Child 0 is the round picture, which is returned and which LoadSpriteImageFromUrl fills; child 1 is the ring.
 Node Avatar(const Node& parent, std::string_view name, Vec2 at, float diameter);
+// Puts the default face on the picture, and then loads the one at `url`. An avatar that is given to one player after
+// another must not show the last one's face while the next one's is on the way, or if it never comes.
+void ShowAvatar(const Node& picture, std::string_view url);
 
 // A balance. Child 0 is the amount, which is returned; with a handler, child 1 is the button "add".
 enum class Currency { kGold, kDiamond };

@@ -2,8 +2,8 @@
 
 #include "core/config/config.h"
 #include "core/scene/scene_main.h"
+#include "core/ui/pieces.h"
 #include "core/util/format_money.h"
-#include "core/util/utils_function.h"
 #include "engine/motion/tween.h"
 
 namespace zv {
@@ -19,9 +19,7 @@ void FishPlayerController::SetPlayerInfo(const FishingPlayer& player, int gId, b
   labalRunCenterScroll->RunLabel();
   SetPlayerMoney(player.money);
   seatLB->SetText(std::to_string(player.seat + 1));
-  // Or a player without a picture would wear the face of the one who sat here before.
-  avatar.Get<Sprite>()->SetPicture("ui/avatar");
-  UtilsFunction::LoadSpriteImageFromUrl(player.avatar, avatar);
+  ui::ShowAvatar(avatar, player.avatar);
   SelectGun(gId);
   SetMine(isMySeat);
   isPlaying = true;

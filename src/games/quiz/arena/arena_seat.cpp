@@ -2,7 +2,6 @@
 
 #include "core/ui/pieces.h"
 #include "core/util/format_money.h"
-#include "core/util/utils_function.h"
 #include "games/quiz/flourish.h"
 
 namespace zv {
@@ -18,12 +17,6 @@ Node AddMark(const Node& seat, std::string_view name, const Picture& picture, fl
 }
 
 }  // namespace
-
-void ShowAvatar(const Node& picture, std::string_view url) {
-  // Otherwise a row would show its last player while the next one's picture is on the way, or never comes.
-  picture.Get<Sprite>()->SetPicture("ui/avatar");
-  if (UtilsFunction::IsLongEnoughForUrl(url)) UtilsFunction::LoadSpriteImageFromUrl(url, picture);
-}
 
 void PlayerMIVOOther::OnCreate() {
   const auto [diameter, width, textSize] = m_Look;
@@ -42,7 +35,7 @@ void PlayerMIVOOther::Init(const QuizPlayer& player) {
   user_name = player.user_name;
   userId = player.id;
   isPlaying = true;
-  ShowAvatar(avatarIcon, player.avatar);
+  ui::ShowAvatar(avatarIcon, player.avatar);
   avatarIcon.Get<Sprite>()->SetColor(ui::kWhite);
   nickNameRunScroll->SetNickName(player.nick_name);
   moneyLb->SetText(Dotted(player.money));

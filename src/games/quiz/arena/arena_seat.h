@@ -20,9 +20,6 @@ struct SeatLook {
   float textSize = 0;
 };
 
-// The picture at `url`, or the default one if there is none.
-void ShowAvatar(const Node& picture, std::string_view url);
-
 class PlayerMIVOOther : public Component {
  public:
   explicit PlayerMIVOOther(const SeatLook& look) : m_Look(look) {}

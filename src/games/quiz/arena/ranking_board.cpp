@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/ui/pieces.h"
-#include "games/quiz/arena/arena_seat.h"
 
 namespace zv {
 namespace {
@@ -69,7 +68,7 @@ void RankingBoard::Show(const std::vector<RankingEntry>& entries) const {
 
 void RankingBoard::Fill(const Row& row, const RankingEntry& entry) {
   row.ground->SetPicture(entry.inMatch ? "quiz/rank_in" : "quiz/rank_out");
-  ShowAvatar(row.avatar, entry.avatar);
+  ui::ShowAvatar(row.avatar, entry.avatar);
   row.name->SetNickName(entry.nick_name);
   row.questions->SetText(std::to_string(entry.questions));
   row.time->SetText(FormatSeconds(entry.seconds));
