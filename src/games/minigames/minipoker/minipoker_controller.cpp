@@ -9,11 +9,11 @@
 #include "games/minigames/shell/board.h"
 #include "games/minigames/shell/cabinet.h"
 #include "games/minigames/shell/jackpot_log.h"
+#include "games/tables/framework/card.h"
 
 namespace zv {
 namespace {
 
-constexpr int kDeckSize = 52;
 constexpr float kJackpotSeconds = 0.5F;
 constexpr float kLeastSecondsBetweenPulls = 1;
 
