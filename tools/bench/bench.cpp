@@ -42,6 +42,8 @@ std::vector<BareSprite> SpritesOnStage(TextureCache& textures) {
 
 }  // namespace
 
+Vec2 Anywhere() { return {RandomFloat(-600, 600), RandomFloat(-320, 320)}; }
+
 std::vector<const BenchScene*>& BenchScene::All() {
   static std::vector<const BenchScene*> scenes;
   return scenes;

@@ -59,6 +59,9 @@ class Bench {
   bool m_Met = true;
 };
 
+// A point at random on the design area, a little inside its edges.
+Vec2 Anywhere();
+
 // Defining one adds it to zevaro-bench.
 struct BenchScene {
   BenchScene(std::string_view sceneName, void (*scene)(Bench&)) : name(sceneName), run(scene) { All().push_back(this); }

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kFrames = 300;
 
-Vec2 Anywhere() { return {RandomFloat(-600, 600), RandomFloat(-320, 320)}; }
-
 const BenchScene kSprites("sprites", [](Bench& bench) {
   constexpr int kCount = 350;
   const Stage stage(1);

@@ -13,8 +13,6 @@ constexpr int kBullets = 50;
 constexpr int kFrames = 200;
 constexpr int kRuns = 5;
 
-Vec2 Anywhere() { return {RandomFloat(-600, 600), RandomFloat(-320, 320)}; }
-
 // The bullets are locked on a fish that is not there: they touch the others all the time, and never hit.
 Driver CrowdedSea(int fishCount) {
   Driver game = Driver::Scripted("fishing");

@@ -1,12 +1,13 @@
 // The card tables.
 
 #include "core/scene/scene_main.h"
+#include "engine/scene/stage.h"
 #include "tools/bench/bench.h"
 
 namespace zv {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;
+constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
 
 void SeatFour(Driver& game) {
   ParamArray others;
