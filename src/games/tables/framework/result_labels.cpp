@@ -3,6 +3,7 @@
 #include <span>
 
 #include "games/tables/framework/player_controller.h"
+#include "games/tables/framework/shedding/match_result.h"
 
 namespace zv {
 namespace {
@@ -10,7 +11,6 @@ namespace {
 using Text = std::optional<std::string_view>;
 
 constexpr std::string_view kWon = "Thắng";
-constexpr std::string_view kLostToSpecialHand = "Thua Trắng";
 constexpr std::string_view kLosses[] = {"Thua Cóng", kLostToSpecialHand, "Thua", "Đền Làng", "Thối 2 cuối"};
 
 // Empty outside the list, whose first name has the code `first`.

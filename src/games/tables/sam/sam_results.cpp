@@ -93,7 +93,7 @@ void SamController::OnFinishSpecial(const ParamObject& params) {
   const SpecialFinish finish = ReadSpecialFinish(params, kMoneyInTableKey);
   const SpecialHand hand = SpecialHandOf(finish.type);
   const auto verdict = [&](const ResultEntry& entry) {
-    return entry.moneyChange > 0 ? BigWin(hand.name) : Verdict{"Thua Trắng" + FinesText(entry), kBigLossSound};
+    return entry.moneyChange > 0 ? BigWin(hand.name) : LossToSpecialHand(entry);
   };
   const auto showLabel = [&](const PlayerController& player, const ResultEntry& entry) {
     player.ShowResultLabelSpecialSam(finish.type, true, entry.moneyChange);

@@ -9,8 +9,8 @@ namespace {
 
 bool PlayedNothing(const ResultEntry& entry) { return entry.cardsLeft.size() == TienLenTable::kHandSize; }
 
-Verdict Loss(const ResultEntry& entry, const std::string& withWholeHand) {
-  if (PlayedNothing(entry)) return {withWholeHand + FinesText(entry), kBigLossSound};
+Verdict Loss(const ResultEntry& entry, std::string_view withWholeHand) {
+  if (PlayedNothing(entry)) return {std::string(withWholeHand) + FinesText(entry), kBigLossSound};
   return {fmt::format("Còn {} lá{}", entry.cardsLeft.size(), FinesText(entry)), kLossSound};
 }
 
@@ -18,7 +18,7 @@ Verdict ByCardsLeft(const ResultEntry& entry) {
   return entry.moneyChange < 0 ? Loss(entry, "Thua Cóng") : Verdict{"Thắng", kWinSound};
 }
 
-Verdict LossToSpecialHand(const ResultEntry& entry) { return Loss(entry, "Thua Trắng"); }
+Verdict ByCardsLeftToSpecialHand(const ResultEntry& entry) { return Loss(entry, kLostToSpecialHand); }
 
 void ShowOutcome(const PlayerController& player, const ResultEntry& entry) {
   const int typeLost = PlayedNothing(entry) ? TypeLost::kPlayedNothing : TypeLost::kPlain;
@@ -42,7 +42,7 @@ void TLDLController::OnFinishMatch(const ParamObject& params) {
 }
 
 void TLDLController::OnFinishSpecial(const ParamObject& params) {
-  ShowSpecialFinish(ReadSpecialFinish(params, kMoneyChangeKey), LossToSpecialHand);
+  ShowSpecialFinish(ReadSpecialFinish(params, kMoneyChangeKey), ByCardsLeftToSpecialHand);
 }
 
 }  // namespace zv

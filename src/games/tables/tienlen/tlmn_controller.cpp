@@ -15,8 +15,6 @@ Verdict ByRank(const ResultEntry& entry) {
   return {std::string(RankName(entry.rank)) + FinesText(entry), SoundOf(entry.rank)};
 }
 
-Verdict LossToSpecialHand(const ResultEntry& entry) { return {"Thua Trắng" + FinesText(entry), kBigLossSound}; }
-
 void ShowRank(const PlayerController& player, const ResultEntry& entry) {
   player.ShowResultLabelTLMN(entry.rank, true);
 }

@@ -46,4 +46,8 @@ Verdict BigWin(std::string_view handName) {
   return {fmt::format("Thắng lớn{}{}", handName.empty() ? "" : " ", handName), kBigWinSound};
 }
 
+Verdict LossToSpecialHand(const ResultEntry& entry) {
+  return {std::string(kLostToSpecialHand) + FinesText(entry), kBigLossSound};
+}
+
 }  // namespace zv

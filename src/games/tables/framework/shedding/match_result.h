@@ -19,6 +19,9 @@ inline constexpr std::string_view kBigWinSound = "ToiTrang";
 inline constexpr std::string_view kLossSound = "lose";
 inline constexpr std::string_view kBigLossSound = "Mom";
 
+// What a seat that has lost to a special hand is said to have done.
+inline constexpr std::string_view kLostToSpecialHand = "Thua Trắng";
+
 struct ResultEntry {
   int seat = 0;
   int rank = 0;
@@ -56,7 +59,8 @@ SpecialFinish ReadSpecialFinish(const ParamObject& params, std::string_view rowM
 
 // Such as ", thối 2 Heo, thối 3 Bích"; empty when nothing is fined.
 std::string FinesText(const ResultEntry& entry);
-// The winner of a special hand, whose name may be empty.
+// The winner of a special hand, whose name may be empty, and the seats that it has beaten.
 Verdict BigWin(std::string_view handName);
+Verdict LossToSpecialHand(const ResultEntry& entry);
 
 }  // namespace zv
