@@ -50,6 +50,9 @@ SHARED = {
     "glow": halo("glow", "#FFD95E", 0.9, 8),  # needs a bleed of 22
 }
 
+# The attribute that sets a shape a little above what lies under it.
+LIFTED = 'filter="url(#lift)"'
+
 
 @dataclass
 class Art:

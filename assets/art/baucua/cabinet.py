@@ -1,6 +1,6 @@
 """The Bầu Cua cabinet: a New Year stall under a tiled roof, with its six symbols on folk-print paper."""
 
-from kit import CREAM, Art, around, box, drum, emoji, linear, radial, star, text
+from kit import CREAM, LIFTED, Art, around, box, drum, emoji, linear, radial, star, text
 
 WIDTH, HEIGHT = 1040, 640
 # In the order of their ids. The gourd has no pictogram.
@@ -62,7 +62,7 @@ def cabinet():
 
 def door(i, name, glyph, color):
     rays = around(16, f'<path d="M0 0-8-52H8Z" fill="{color}" opacity="0.22"/>')
-    body = (linear("paper", "#FFF7DF", "#F0D9A4") + box(196, 168, 18, "url(#paper)", "url(#gold)", 4, more='filter="url(#lift)"')
+    body = (linear("paper", "#FFF7DF", "#F0D9A4") + box(196, 168, 18, "url(#paper)", "url(#gold)", 4, more=LIFTED)
             + box(196, 168, 18, "none", color, 1.5, 7)
             + f'<g transform="translate(104,62)"><circle r="52" fill="#FFFDF4" stroke="{color}" stroke-width="3"/>{rays}</g>'
             + f'<g filter="url(#lift)">{figure(glyph, 104, 62, 86)}</g>'
@@ -74,7 +74,7 @@ def pictures():
     yield cabinet()
     for i, (name, glyph, color) in enumerate(SYMBOLS):
         yield door(i, name, glyph, color)
-        face = box(72, 72, 15, "url(#card)", color, 3, more='filter="url(#lift)"') + figure(glyph, 36, 36, 58)
+        face = box(72, 72, 15, "url(#card)", color, 3, more=LIFTED) + figure(glyph, 36, 36, 58)
         yield Art(f"symbol_{i}", 72, 72, face, bleed=8, density=3)
     for times, fill in ((2, "url(#jade)"), (3, "url(#red)")):
         burst = star(12, 33, 26, f'fill="{fill}" stroke="url(#gold)" stroke-width="3" stroke-linejoin="round" filter="url(#lift)"')

@@ -1,6 +1,6 @@
 """The 52 faces by card id (suit × 13 + rank) and the back at 52. A strip at the left or the top tells any card."""
 
-from kit import CREAM, Art, box, drum, emoji, text
+from kit import CREAM, LIFTED, Art, box, drum, emoji, text
 
 WIDTH, HEIGHT = 112, 154
 RANKS = "A 2 3 4 5 6 7 8 9 10 J Q K".split()
@@ -12,7 +12,6 @@ SUITS = (
     ("M0-10C-14 1-8 9-1 4L-3 10H3L1 4C8 9 14 1 0-10Z", BLACK),
     ("M0-10A4.6 4.6 0 0 1 3.5-2.5A4.6 4.6 0 1 1 1 4L3 10H-3L-1 4A4.6 4.6 0 1 1-3.5-2.5A4.6 4.6 0 0 1 0-10Z", BLACK),
 )
-LIFTED = 'filter="url(#lift)"'
 
 
 def face(rank, shape, color):

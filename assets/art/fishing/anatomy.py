@@ -2,6 +2,9 @@
 
 from fishing.pen import SHARP, both_halves, shade
 
+# For a fin that is all one membrane: no rays, and nothing seen through it.
+STIFF = {"rays": False, "opacity": 1}
+
 
 def spindle(girth, nose=0.45):
     """A fish's body from x 50 to -46, `girth` to each side. A larger `nose` is blunter."""
@@ -78,10 +81,9 @@ def shark(pen, girth, color, belly, markings=None, eye="#F4F4E8"):
             markings()
 
     pen.swim(9)
-    stiff = {"rays": False, "opacity": 1}
-    pen.fin(crescent(18), color, shade(color, -0.3), **stiff)
-    pen.fins(blade(13, 7), -16, girth * 0.5, 42, color, shade(color, -0.3), flap=4, **stiff)
-    pen.fins(blade(30, 14), 17, girth * 0.7, 62, color, shade(color, -0.35), flap=6, **stiff)
+    pen.fin(crescent(18), color, shade(color, -0.3), **STIFF)
+    pen.fins(blade(13, 7), -16, girth * 0.5, 42, color, shade(color, -0.3), flap=4, **STIFF)
+    pen.fins(blade(30, 14), 17, girth * 0.7, 62, color, shade(color, -0.35), flap=6, **STIFF)
     pen.solid(spindle(girth, 0.42), color, girth * 0.5, skin, [(42, 0), (10, 0), (-25, 0)])
     dorsal(pen, 12, -14, 2.6, shade(color, -0.2))
     if eye:

@@ -3,14 +3,14 @@
 import math
 import random
 
-from kit import CREAM, Art, around, box, emoji, linear, radial, star
+from kit import CREAM, LIFTED, Art, around, box, emoji, linear, radial, star
 
 STROKE = 'fill="none" stroke="#FFF" stroke-linecap="round" stroke-linejoin="round"'
 SNOWFLAKE = around(6, '<path d="M0 0V-23M-6-20 0-14 6-20"/>')
 
 
 def medallion(name, top, bottom, sign):
-    body = (linear("face", top, bottom) + box(72, 72, 36, "url(#face)", "url(#gold)", 3.5, more='filter="url(#lift)"')
+    body = (linear("face", top, bottom) + box(72, 72, 36, "url(#face)", "url(#gold)", 3.5, more=LIFTED)
             + '<ellipse cx="36" cy="20" rx="21" ry="12" fill="#FFFFFF30"/>' + f'<g transform="translate(36,36)">{sign}</g>')
     return Art(name, 72, 72, body, bleed=8, density=3)
 
@@ -108,5 +108,5 @@ def pictures():
     yield Art("bubble", 160, 160, sphere(160, 2) + '<g transform="translate(126,44)">%s</g>' % star(4, 16, 3, 'fill="#FFF"'))
     yield Art("air", 24, 24, f'<g opacity=".6">{sphere(24, 1)}</g>')
     for number, face in enumerate("🙂😂😍😡😭😎"):
-        balloon = box(88, 88, 44, "url(#card)", "url(#gold)", 3, more='filter="url(#lift)"')
+        balloon = box(88, 88, 44, "url(#card)", "url(#gold)", 3, more=LIFTED)
         yield Art(f"emotion/{number}", 88, 88, balloon + emoji(face, 44, 44, 68), bleed=8)

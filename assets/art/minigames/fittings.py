@@ -2,9 +2,8 @@
 
 import math
 
-from kit import Art, around, box, drum, emoji, halo, linear, radial, text
+from kit import LIFTED, Art, around, box, drum, emoji, halo, linear, radial, text
 
-LIFTED = 'filter="url(#lift)"'
 GLOWING = 'filter="url(#glow)"'
 LAMP = radial("lamp", "#FFFFFF", "#FFE27A", "#F6C44555", "#F6C44500", r=0.5)
 

@@ -1,8 +1,7 @@
 """The floating menu: its button, its ring and the ring's buttons."""
 
-from kit import GOLD, Art, around, box, drum, emoji, radial, text
+from kit import GOLD, LIFTED, Art, around, box, drum, emoji, radial, text
 
-LIFTED = 'filter="url(#lift)"'
 RING = 472
 BUTTONS = {"taixiu": ("🎲", "red"), "minipoker": ("🃏", "jade"), "slot": ("🎰", "violet"), "baucua": ("🦀", "jade"),
            "eggslot": ("🐣", "violet"), "soon": ("🔒", "slate")}

@@ -1,6 +1,6 @@
 """What lies on the Poker table: the dealer's button, the community cards' places, the toggles and the banner."""
 
-from kit import CREAM, GOLD, INK, Art, box, star, text
+from kit import CREAM, GOLD, INK, LIFTED, Art, box, star, text
 
 # A community card, and the distance from one to the next.
 CARD_WIDTH, CARD_HEIGHT, PITCH = 87, 119, 110
@@ -23,7 +23,7 @@ def banner(width, height):
 
 
 def pictures():
-    yield Art("dealer", 32, 32, box(32, 32, 16, "url(#card)", "url(#gold)", 3, more='filter="url(#lift)"')
+    yield Art("dealer", 32, 32, box(32, 32, 16, "url(#card)", "url(#gold)", 3, more=LIFTED)
               + text("D", 16.3, 16, 20, "#B3202A"), bleed=8)
     yield Art("card_places", 4 * PITCH + CARD_WIDTH, CARD_HEIGHT, card_places())
     yield Art("banner", 600, 50, banner(600, 50))

@@ -3,7 +3,7 @@
 import math
 import random
 
-from kit import CREAM, GOLD, INK, Art, around, box, drum, emoji, radial, text
+from kit import CREAM, GOLD, INK, LIFTED, Art, around, box, drum, emoji, radial, text
 
 SIDE = 140
 COLUMNS, ROWS = 3, 2
@@ -91,7 +91,7 @@ def tiles():
         yield Art(f"cell_{name}", 48, 56, box(48, 56, 10, f"url(#{tone})", CREAM, 2))
     yield Art("cell_solved", 48, 56, box(48, 56, 10, "url(#jade)", "url(#gold)", 1.5))
     yield Art("cell_selected", 48, 56, box(48, 56, 10, "#FFE27A26", "#FFE27A", 3))
-    yield Art("letter", 58, 58, box(58, 58, 12, "#B98A45", more='filter="url(#lift)"')
+    yield Art("letter", 58, 58, box(58, 58, 12, "#B98A45", more=LIFTED)
               + '<rect width="58" height="53" rx="12" fill="url(#card)"/>', bleed=8)
 
 

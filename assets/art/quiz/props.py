@@ -1,9 +1,8 @@
 """What the quiz is played with: answer marks, lifelines, advisers, the ladder's markers and the prizes."""
 
-from kit import CREAM, GOLD, Art, box, drum, emoji, halo, linear, star, text
+from kit import CREAM, GOLD, LIFTED, Art, box, drum, emoji, halo, linear, star, text
 
 RIM = "url(#gold)"
-LIFTED = 'filter="url(#lift)"'
 
 
 def answer_marks():

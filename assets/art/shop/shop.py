@@ -1,6 +1,6 @@
 """The packs of gold, and what else the money boards show."""
 
-from kit import CREAM, GOLD, Art, box, drum, linear, star, text
+from kit import CREAM, GOLD, LIFTED, Art, box, drum, linear, star, text
 
 CARD = (188, 330)
 PACK_TONES = ("jade", "jade", "violet", "violet", "red")
@@ -60,7 +60,7 @@ def treasures():
 def pack(index, treasure):
     width, height = CARD
     return Art(f"pack_{index}", width, height,
-               SIDE + box(width, height, 20, f"url(#{PACK_TONES[index]})", "url(#gold)", 3, more='filter="url(#lift)"')
+               SIDE + box(width, height, 20, f"url(#{PACK_TONES[index]})", "url(#gold)", 3, more=LIFTED)
                + drum(94, 88, 78, opacity=0.4, line=4) + f'<rect x="8" y="166" width="172" height="156" rx="15" fill="#14051AB0"/>'
                + at(94, 96, f'<g filter="url(#lift)">{treasure}</g>' + sparkles(*((-52, -40, 9), (56, -18, 7), (-66, -4, 5))[:index + 1])),
                bleed=8)
@@ -72,8 +72,8 @@ def phone_card():
             f'<g clip-path="url(#face)">{drum(250, 60, 130, opacity=0.35)}</g>')
     strip = (linear("foil", "#F4F1F6", "#A9A2B2") + '<rect x="26" y="128" width="258" height="38" rx="8" fill="url(#foil)"/>'
              + "".join(f'<circle cx="{52 + 16 * i + 15 * (i // 4)}" cy="147" r="4.5" fill="#5A3550"/>' for i in range(12)))
-    return Art("phone_card", 310, 190, box(310, 190, 18, "url(#red)", "url(#gold)", 3, more='filter="url(#lift)"') + face + bars
-               + text("THẺ ĐIỆN THOẠI", 141, 96, 29, "url(#gold)", more='filter="url(#lift)"') + strip, bleed=8)
+    return Art("phone_card", 310, 190, box(310, 190, 18, "url(#red)", "url(#gold)", 3, more=LIFTED) + face + bars
+               + text("THẺ ĐIỆN THOẠI", 141, 96, 29, "url(#gold)", more=LIFTED) + strip, bleed=8)
 
 
 def pictures():
@@ -82,4 +82,4 @@ def pictures():
     heap = stack(-92, 40, 5) + stack(94, 40, 7) + chest(0, 0) + ingot(-66, 46, 0.7) + coin(66, 44, 0.85)
     yield Art("heap", 320, 160, SIDE + at(160, 78, heap + sparkles((-84, -34, 10), (80, -44, 8)), 1.2))
     yield phone_card()
-    yield Art("menu", 60, 60, box(60, 60, 14, "#250B22", GOLD, 1.5, more='filter="url(#lift)"'), (18, 18), 8)
+    yield Art("menu", 60, 60, box(60, 60, 14, "#250B22", GOLD, 1.5, more=LIFTED), (18, 18), 8)

@@ -1,6 +1,6 @@
 """What lies on a card table: free seats, the badges of poker actions and the banners of special hands."""
 
-from kit import CREAM, GOLD, Art, box, star, text
+from kit import CREAM, GOLD, LIFTED, Art, box, star, text
 
 ON_GOLD = "#5A1A0A"
 BADGES = {
@@ -45,7 +45,7 @@ def pictures():
         yield Art(f"banner_{name}", 520, 82, banner(words), bleed=22)
     figure = (f'<g fill="{CREAM}" opacity="0.9"><circle cx="38" cy="32" r="11"/><path d="M18 62C18 42 58 42 58 62Z"/></g>'
               f'<path d="M62 26V42M54 34H70" stroke="{GOLD}" stroke-width="4.5" stroke-linecap="round"/>')
-    yield Art("free_seat", 84, 84, box(84, 84, 42, "#14051AD0", more='filter="url(#lift)"')
+    yield Art("free_seat", 84, 84, box(84, 84, 42, "#14051AD0", more=LIFTED)
               + box(84, 84, 42, "none", GOLD, 2.5, 1, 'stroke-dasharray="9 6.5" stroke-linecap="round"') + figure, bleed=8)
     yield Art("card_mark", 112, 154, box(112, 154, 12, "#FFD95E26", "#FFD23F", 7), bleed=8)
     yield Art("card_edge", 112, 154, box(112, 154, 12, "none", "url(#gold)", 4))

@@ -1,6 +1,6 @@
 """The Tài Xỉu cabinet: two dragons in a night sky of gilded clouds."""
 
-from kit import CREAM, GOLD, Art, around, box, drum, emoji, linear, radial, text
+from kit import CREAM, GOLD, LIFTED, Art, around, box, drum, emoji, linear, radial, text
 
 WIDTH, HEIGHT = 960, 470
 MIDDLE = WIDTH / 2
@@ -67,7 +67,7 @@ def pictures():
     yield word("word_xiu", "XỈU", "url(#silver)")
     yield bead("icon_tai", "T", "url(#red)", "#FFF")
     yield bead("icon_xiu", "X", "url(#pearl)", "#0C2F5C")
-    yield squeeze_switch("squeeze_off", "url(#slate)", 'filter="url(#lift)"')
+    yield squeeze_switch("squeeze_off", "url(#slate)", LIFTED)
     yield squeeze_switch("squeeze_on", "url(#jade)", 'filter="url(#glow)"')
     yield Art("waiting_ring", 316, 316, box(316, 316, 158, "none", "#3FD39A", 10))
     yield Art("tray", 120, 124, linear("night", "#2A1E6A", "#0C0828") + box(120, 124, 30, "url(#night)", "url(#gold)", 4, more='filter="url(#shadow)"'),

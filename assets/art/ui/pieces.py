@@ -1,6 +1,6 @@
 """The theme's frames, buttons and marks."""
 
-from kit import CREAM, GOLD, INK, Art, around, box, drum, star
+from kit import CREAM, GOLD, INK, LIFTED, Art, around, box, drum, star
 
 TONES = ("gold", "red", "jade", "violet", "slate")
 RIM = "url(#gold)"
@@ -34,15 +34,14 @@ def frames():
     toast = box(100, 72, 22, "#1B0719F5", RIM, 2, more='transform="translate(-14,-4)" filter="url(#shadow)"')
     yield Art("toast", 72, 64, toast, (20, 20), 34)
     yield Art("highlight", 96, 96, box(96, 96, 18, "none", "#FFE27A", 4, more='filter="url(#glow)"'), (36, 36), 22)
-    yield Art("ring", 96, 96, box(96, 96, 48, "none", RIM, 5, more='filter="url(#lift)"'), bleed=8)
+    yield Art("ring", 96, 96, box(96, 96, 48, "none", RIM, 5, more=LIFTED), bleed=8)
     yield Art("track", 48, 18, box(48, 18, 9, INK, "#F6C44580", 1.2), (10, 0))
     for tone in TONES:
         fill = f"url(#{tone})"
         gloss = '<rect x="18" y="6.5" width="104" height="23" rx="11.5" fill="#FFFFFF2E"/>'
-        lifted = 'filter="url(#lift)"'
-        yield Art(f"button_{tone}", 140, 64, box(140, 64, 32, fill, RIM, 2.5, more=lifted) + gloss, (36, 0), 8)
-        yield Art(f"tile_{tone}", 72, 120, box(72, 120, 18, fill, RIM, 2.2, more=lifted), (22, 22), 8)
-        yield Art(f"round_{tone}", 80, 80, box(80, 80, 40, fill, RIM, 3, more=lifted), bleed=8)
+        yield Art(f"button_{tone}", 140, 64, box(140, 64, 32, fill, RIM, 2.5, more=LIFTED) + gloss, (36, 0), 8)
+        yield Art(f"tile_{tone}", 72, 120, box(72, 120, 18, fill, RIM, 2.2, more=LIFTED), (22, 22), 8)
+        yield Art(f"round_{tone}", 80, 80, box(80, 80, 40, fill, RIM, 3, more=LIFTED), bleed=8)
         yield Art(f"bar_{tone}", 48, 18, box(48, 18, 9, fill), (10, 0))
 
 

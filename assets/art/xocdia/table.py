@@ -1,6 +1,6 @@
 """What lies on the Xóc Đĩa table: the coins, the six doors and their lamps."""
 
-from kit import CREAM, Art, box, drum, linear, radial, text
+from kit import CREAM, LIFTED, Art, box, drum, linear, radial, text
 
 BIG, SMALL = (256, 170), (204, 118)
 FACES = radial("red_face", "#FF8A6E", "#E0282C", "#8E1018", cx=0.38, cy=0.32) + radial("black_face", "#7C7C90", "#262632", "#08080E", cx=0.38, cy=0.32)
@@ -16,7 +16,7 @@ def coin(x, y, radius, red):
 def door(size, top, bottom):
     """Its total goes in the well at its foot."""
     width, height = size
-    return (FACES + linear("cloth", top, bottom) + box(width, height, 20, "url(#cloth)", "url(#gold)", 3, more='filter="url(#lift)"')
+    return (FACES + linear("cloth", top, bottom) + box(width, height, 20, "url(#cloth)", "url(#gold)", 3, more=LIFTED)
             + box(width, height, 20, "none", "#F6C44550", 1, 7)
             + f'<rect x="{width / 2 - 72}" y="{height - 44}" width="144" height="32" rx="16" fill="#14060CDC"/>')
 

@@ -2,12 +2,11 @@
 
 import math
 
-from fishing.anatomy import blade, dorsal, flukes, paddle, reef_fish, shark, spindle, veil
+from fishing.anatomy import STIFF, blade, dorsal, flukes, paddle, reef_fish, shark, spindle, veil
 from fishing.pen import SHARP, both_halves, frames, oval, placed, shade
 from kit import drum
 
 GOLD = "#FFC629"
-STIFF = {"rays": False, "opacity": 1}
 
 
 def turtle_body(pen, skin, speckle):

@@ -2,7 +2,7 @@
 
 import math
 
-from fishing.anatomy import blade, crescent, fan, forked, paddle, reef_fish, spindle, veil
+from fishing.anatomy import STIFF, blade, crescent, fan, forked, paddle, reef_fish, spindle, veil
 from fishing.pen import SHARP, both_halves, frames, oval, placed
 
 INK = "#1B1B2E"
@@ -151,10 +151,9 @@ def moray(pen):
 
 def swordfish(pen):
     pen.swim(7)
-    stiff = {"rays": False, "opacity": 1}
     pen.limb([(44, 0), (66, 0), (92, 0)], 5.5, 0.8, "#C9DAEA")
-    pen.fin(crescent(24), "#173E9C", "#35B8F0", **stiff)
-    pen.fins(blade(29, 8), 24, 9, 50, "#173E9C", "#35B8F0", flap=7, **stiff)
+    pen.fin(crescent(24), "#173E9C", "#35B8F0", **STIFF)
+    pen.fins(blade(29, 8), 24, 9, 50, "#173E9C", "#35B8F0", flap=7, **STIFF)
     pen.fins([(0, 0), (-9, 11), (-24, 13), (-42, 7), (-50, -3)], 16, 7, 0, "#5A2FD0", "#3FD8FF", flap=3)
     pen.solid(spindle(12.5, 0.36), "#1A4FC0", 6, lambda: pen.bands(range(22, -36, -7), 1.6, "#7FE8FF"), [(42, 0), (-25, 0)])
     pen.eyes(37, 7, 2.8)
