@@ -47,6 +47,8 @@ struct Driver::Parts {
   explicit Parts(const DriverOptions& options);
   Platform MakePlatform(const std::string& baseUrl);
   void Listen();
+  // Made when first asked for, at the stage's size then.
+  Renderer& Offscreen();
 
   DataFolder folder;
   std::optional<server::Server> server;
@@ -106,10 +108,12 @@ void Driver::Parts::Listen() {
     rejected.push_back(cmd);
     report(cmd, error);
   };
-  Slots::Instance().captureScreen = [this] {
-    if (!renderer) renderer.emplace(Stage::Current().PixelSize());
-    return renderer->Get().Capture();
-  };
+  Slots::Instance().captureScreen = [this] { return Offscreen().Capture(); };
+}
+
+Renderer& Driver::Parts::Offscreen() {
+  if (!renderer) renderer.emplace(Stage::Current().PixelSize());
+  return renderer->Get();
 }
 
 Driver::Driver(const DriverOptions& options) : m_Parts(std::make_unique<Parts>(options)) { Frame(); }
@@ -297,9 +301,6 @@ server::Server& Driver::LocalServer() const { return m_Parts->server.value(); }
 
 VirtualDevice& Driver::GetDevice() const { return *m_Parts->device; }
 
-Renderer& Driver::GetRenderer() {
-  if (!m_Parts->renderer) m_Parts->renderer.emplace(Stage::Current().PixelSize());
-  return m_Parts->renderer->Get();
-}
+Renderer& Driver::GetRenderer() { return m_Parts->Offscreen(); }
 
 }  // namespace zv
