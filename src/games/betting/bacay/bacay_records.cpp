@@ -5,16 +5,9 @@
 namespace zv::bacay {
 namespace {
 
-constexpr int kMillisPerSecond = 1000;
-
 int ReadSeat(const ParamObject& params) { return params.GetIntIn("seat", 0, MAX_PLAYER - 1); }
 
 }  // namespace
-
-float ReadWholeSeconds(const ParamObject& params, std::string_view key) {
-  const int seconds = params.GetInt(key) / kMillisPerSecond;
-  return static_cast<float>(seconds);
-}
 
 Cards ReadOwnHand(const ParamObject& params) {
   Cards cards = ReadCards(params, "cards");

@@ -38,8 +38,6 @@ struct RunningMatch {
   std::vector<Bet> bets;
 };
 
-// A phase's length, which travels in milliseconds and loses its fraction of a second.
-float ReadWholeSeconds(const ParamObject& params, std::string_view key);
 // Three cards, or none for a player who sits this match out.
 Cards ReadOwnHand(const ParamObject& params);
 ShownHand ReadShownHand(const ParamObject& params, std::string_view pointsKey);

@@ -5,8 +5,6 @@
 namespace zv::poker {
 namespace {
 
-constexpr float kMillisPerSecond = 1000;
-
 int ReadSeat(const ParamObject& params, std::string_view key = "seat") {
   return params.GetIntIn(key, 0, kSeatCount - 1);
 }
@@ -52,7 +50,7 @@ Roles ReadRoles(const ParamObject& params) {
           .smallBlindTotalMoney = params.GetLong("small_player_total_money"),
           .bigBlindBetMoney = params.GetLong("big_bet_money"),
           .bigBlindTotalMoney = params.GetLong("big_player_total_money"),
-          .turnSeconds = static_cast<float>(params.GetInt("bet_time")) / kMillisPerSecond};
+          .turnSeconds = ReadMillisAsSeconds(params, "bet_time")};
 }
 
 SeatAction ReadSeatAction(const ParamObject& params) {

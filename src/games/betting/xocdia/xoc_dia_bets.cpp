@@ -52,7 +52,7 @@ void XocDiaController::InviteBets(bool showChips) {
 }
 
 void XocDiaController::OnBeginBet(const ParamObject& params) {
-  StartCountdown(params.GetInt("time"));
+  StartCountdown(ReadWholeSeconds(params, "time"));
   _game_state = StateXocDia::__XD_BET__;
   InviteBets(IsSeated() && !IsHost());
 }

@@ -100,9 +100,8 @@ void XocDiaController::OnFrame(float delta) {
   m_Game.ShowCountdown(mCountdownTimeBet > 0 ? FormatMoney::formatTimeCountdown(ToInt(mCountdownTimeBet)) : "");
 }
 
-bool XocDiaController::StartCountdown(int milliseconds) {
-  const int seconds = milliseconds / 1000;
-  if (seconds > 0) mCountdownTimeBet = static_cast<float>(seconds);
+bool XocDiaController::StartCountdown(float seconds) {
+  if (seconds > 0) mCountdownTimeBet = seconds;
   return seconds > 0;
 }
 

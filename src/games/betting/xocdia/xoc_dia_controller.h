@@ -37,7 +37,7 @@ class XocDiaController : public TableController<XocDiaController> {
   void ResetMatch() override;
   void ResetTable();
   // False, with nothing changed, for less than a second.
-  bool StartCountdown(int milliseconds);
+  bool StartCountdown(float seconds);
 
   // Doors, chips and bets (xoc_dia_bets.cpp).
   static DoorTotals ReadTotals(const ParamObject& params);

@@ -39,10 +39,10 @@ void XocDiaController::OnHostChanged(const ParamObject& params) {
 }
 
 void XocDiaController::OnBanCua(const ParamObject& params) {
-  const int milliseconds = params.GetIntOr("time", 0);
+  const float seconds = params.Has("time") ? ReadWholeSeconds(params, "time") : 0;
   mHostID = params.GetInt("host_id");
   _game_state = StateXocDia::__XD_CHOICE_BAN_CUA__;
-  if (StartCountdown(milliseconds)) ShowToast("Chờ nhà cái bán cửa!");
+  if (StartCountdown(seconds)) ShowToast("Chờ nhà cái bán cửa!");
   m_Game.chipPanel.SetActive(false);
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr size_t kMostSeatEntries = 32;
 constexpr size_t kMostInvites = 200;
+constexpr int kMillisPerSecond = 1000;
 
 }  // namespace
 
@@ -58,6 +59,15 @@ std::vector<InviteRow> ReadInviteRows(const ParamObject& params) {
     rows.push_back({row.GetLong("money"), row.GetString("name"), row.GetString("user_nick")});
   }
   return rows;
+}
+
+float ReadMillisAsSeconds(const ParamObject& params, std::string_view key) {
+  return static_cast<float>(params.GetInt(key)) / kMillisPerSecond;
+}
+
+float ReadWholeSeconds(const ParamObject& params, std::string_view key) {
+  const int whole = params.GetInt(key) / kMillisPerSecond;
+  return static_cast<float>(whole);
 }
 
 Cards ReadCards(const ParamObject& params, std::string_view key) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/tables/framework/card.h"
@@ -57,6 +58,10 @@ SeatPlayer ReadNewPlayer(const ParamObject& params, int seatCount);
 UserStatistic ReadUserStatistic(const ParamObject& params);
 // Of a very long list, only the beginning.
 std::vector<InviteRow> ReadInviteRows(const ParamObject& params);
+
+// A length, which travels in milliseconds, in seconds; some tables keep only the whole ones.
+float ReadMillisAsSeconds(const ParamObject& params, std::string_view key);
+float ReadWholeSeconds(const ParamObject& params, std::string_view key);
 
 // Card faces, 0..51, and no more than a deck of them.
 Cards ReadCards(const ParamObject& params, std::string_view key);

@@ -87,8 +87,8 @@ void SamController::CloseDeclaration() {
 }
 
 void SamController::OnDealCard(const ParamObject& params) {
-  const float turnSeconds = ReadSeconds(params, "time_wait_fight");
-  const float declarationSeconds = ReadSeconds(params, "time_wait_sam");
+  const float turnSeconds = ReadMillisAsSeconds(params, "time_wait_fight");
+  const float declarationSeconds = ReadMillisAsSeconds(params, "time_wait_sam");
   Deal(params);
   mTimeWait = turnSeconds;
   mCountdownTimeSam = mTimeWaitSam = declarationSeconds;

@@ -25,7 +25,7 @@ bool TienLenTable::UpdateResponse(std::string_view extCmd, const ParamObject& ex
 }
 
 void TienLenTable::OnDealCard(const ParamObject& params) {
-  const float turnSeconds = ReadSeconds(params, "time_wait");
+  const float turnSeconds = ReadMillisAsSeconds(params, "time_wait");
   const int leader = ReadTurn(params);
   Deal(params);
   mTimeWait = turnSeconds;

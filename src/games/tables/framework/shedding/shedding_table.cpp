@@ -15,7 +15,6 @@
 namespace zv {
 namespace {
 
-constexpr float kMillisecondsPerSecond = 1000;
 // Beside the name plate, clear of the winnings that rise past the avatar.
 constexpr Vec2 kEmotionButtonAt{-90, -40};
 // Before the result board opens, and again before it closes.
@@ -111,10 +110,6 @@ void SheddingTable::ResetSeat() {
 
 Vec2 SheddingTable::SeatWidgetPosition(int seat) const {
   return IsOwn(seat) ? shedding::kMyPosition : SlotPosition(seat);
-}
-
-float SheddingTable::ReadSeconds(const ParamObject& params, std::string_view millisecondsKey) {
-  return static_cast<float>(params.GetInt(millisecondsKey)) / kMillisecondsPerSecond;
 }
 
 int SheddingTable::ReadTurn(const ParamObject& params) {

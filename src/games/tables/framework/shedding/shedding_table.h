@@ -42,7 +42,6 @@ class SheddingTable : public CardTable {
   // A seat of a running match has that finishing rank already.
   virtual bool RestoreRank(int /*seat*/, int /*rank*/) { return false; }
 
-  static float ReadSeconds(const ParamObject& params, std::string_view millisecondsKey);
   // A seat, or a negative number for nobody.
   static int ReadTurn(const ParamObject& params);
   bool IsOwn(int seat) const { return IsSeated() && seat == mMySeat; }
