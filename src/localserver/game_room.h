@@ -1,6 +1,7 @@
 // A room that players join by name and send commands to; each game derives its own.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include "localserver/session.h"
 
 namespace zv::server {
+
+// The longest chat line that a game passes on to its other players.
+inline constexpr size_t kLongestChatBytes = 800;
 
 class GameRoom {
  public:

@@ -20,7 +20,6 @@ constexpr double kReadySeconds = 5.9;
 constexpr int kChatText = 0;
 constexpr int kChatEmotion = 1;
 constexpr int kEmotions = 8;
-constexpr size_t kLongestChatBytes = 800;
 constexpr std::array kSmallTalk{
     "Chào cả nhà!", "Chúc mọi người may mắn nhé.", "Trận này quyết vào tốp ba!", "Đông vui quá!", "Cố lên nào!",
     "Hồi hộp ghê."};

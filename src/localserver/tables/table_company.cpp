@@ -10,7 +10,6 @@ namespace {
 
 constexpr size_t kInviteRows = 8;
 constexpr double kInviteSeconds = 1.5;
-constexpr size_t kLongestChatBytes = 800;
 constexpr int kMatchesPerLevel = 10;
 
 std::string UserNameOf(const Bot& bot) { return "bot:" + std::to_string(bot.id); }
