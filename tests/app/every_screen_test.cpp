@@ -6,6 +6,7 @@
 
 #include "app/opener.h"
 #include "core/config/config.h"
+#include "core/scene/scene_main.h"
 #include "core/scene/scene_object_manager.h"
 #include "core/scene/templates.h"
 #include "engine/draw/renderer.h"
@@ -16,8 +17,6 @@
 
 namespace zv {
 namespace {
-
-constexpr int kLobby = 2;
 
 // Makes every hidden board and row show, so that drawing decodes its pictures too.
 void RevealAndCheckGlyphs(const Node& node) {
@@ -72,7 +71,7 @@ TEST_P(EveryScreen, DroppedConnectionLeadsBackToALobbyWithTheServersBalance) {
     game.Tap("quick_login");
     game.Wait(1);
 
-    ASSERT_EQ(game.State(), kLobby);
+    ASSERT_EQ(game.State(), static_cast<int>(GameState::__LOBBY__));
     EXPECT_FALSE(game.Mask());
     EXPECT_EQ(Config.__MONEY__, game.LocalServer().Accounts().FindByName(Config.__USER_NAME__)->money);
     EXPECT_THAT(game.Rejected(), testing::IsEmpty());

@@ -54,7 +54,7 @@ TEST(Connection, LossLeadsToTheLoginAndItsRepliesReachNoOtherPlayer) {
   game.WaitFor("Login");
   game.Tap("quick_login");
   game.Wait(1);
-  EXPECT_EQ(game.State(), 2);
+  EXPECT_EQ(game.State(), static_cast<int>(GameState::__LOBBY__));
   EXPECT_THAT(game.Queue(), IsEmpty());
 
   SceneMain::Instance().BackToLogin();

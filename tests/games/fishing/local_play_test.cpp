@@ -1,3 +1,4 @@
+#include "core/scene/scene_main.h"
 #include "localserver/fishing/shoals.h"
 #include "localserver/fishing/species.h"
 #include "tests/games/fishing/sea_script.h"
@@ -42,7 +43,7 @@ TEST(FishingPlay, FromEntryToExitTheBalanceIsTheServers) {
   game.WaitFor("ok");
   game.Tap("ok");
   game.Wait(1);
-  EXPECT_EQ(game.State(), 2);
+  EXPECT_EQ(game.State(), static_cast<int>(GameState::__LOBBY__));
   EXPECT_FALSE(game.Find("FishingGamePanel"));
   EXPECT_THAT(game.Rejected(), IsEmpty());
 }

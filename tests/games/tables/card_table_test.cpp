@@ -1,4 +1,5 @@
 #include "core/config/config.h"
+#include "core/scene/scene_main.h"
 #include "games/tables/framework/pot_bet_controller.h"
 #include "tests/games/tables/scripted_table.h"
 
@@ -6,8 +7,6 @@ namespace zv {
 namespace {
 
 using namespace testing;
-
-constexpr int kLobby = 2;
 
 TEST(CardTable, SittingTurnsTheViewAndStandingUpKeepsIt) {
   Driver game = WatchTable("tlmn");
@@ -40,7 +39,7 @@ TEST(CardTable, SittingTurnsTheViewAndStandingUpKeepsIt) {
 
   game.Tap("GamePlayPanel/0/1");
   EXPECT_EQ(game.SentNames().front(), "game.leave_room");
-  EXPECT_EQ(game.State(), kLobby);
+  EXPECT_EQ(game.State(), static_cast<int>(GameState::__LOBBY__));
 }
 
 TEST(CardTable, BeingRemovedLeadsToTheLobbyEvenWithAResultBoardDue) {
@@ -49,7 +48,7 @@ TEST(CardTable, BeingRemovedLeadsToTheLobbyEvenWithAResultBoardDue) {
   game.Reply("player_leave", R"({"seat": 2, "reason": 1})");
   game.Sounds();
   game.Wait(8, 10);
-  EXPECT_EQ(game.State(), kLobby);
+  EXPECT_EQ(game.State(), static_cast<int>(GameState::__LOBBY__));
   EXPECT_THAT(game.Sounds(), Not(Contains("Button_Click")));
 }
 
