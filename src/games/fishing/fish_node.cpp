@@ -17,6 +17,8 @@ constexpr Vec2 kScreenReach{740, 460};
 constexpr Vec2 kOutsideReach{840, 560};
 constexpr Vec2 kInsideReach{540, 260};
 
+constexpr FishType kLastSmallFish = 5;
+constexpr FishType kLastMiddleFish = 10;
 constexpr FishType kFirstBigFish = 20;
 constexpr FishType kFirstGoldenCatch = 24;
 constexpr float kCameraShakeSeconds = 0.8F;
@@ -129,7 +131,7 @@ void FishNode::PlayCatchSound(bool isMySeat) const {
     PlaySound("fish_gold_wheel");
     if (isMySeat) Config.__SHAKE_DURATION__ = kCameraShakeSeconds;
   } else if (isMySeat) {
-    PlaySound(fishType <= 5 ? "fish_die1" : fishType <= 10 ? "fish_die2" : "fish_die4");
+    PlaySound(fishType <= kLastSmallFish ? "fish_die1" : fishType <= kLastMiddleFish ? "fish_die2" : "fish_die4");
   }
 }
 
