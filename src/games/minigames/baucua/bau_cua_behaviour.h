@@ -18,7 +18,7 @@ inline constexpr int kBauCuaHistoryCells = 20;
 inline constexpr std::array kDefaultUnitBets{10, 1000, 5000, 10000, 50000};
 
 struct BauCuaBehaviour : Component {
-  using DiceImages = std::array<Handle<Sprite>, 3>;
+  using DiceImages = std::array<Handle<Sprite>, kBauCuaDiceCount>;
 
   struct Door {
     Node button;  // named by its symbol's id

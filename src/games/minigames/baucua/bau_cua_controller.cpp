@@ -40,7 +40,7 @@ std::array<int64_t, MAX_ITEM> ReadAmounts(const ParamObject& params, std::string
 }
 
 BauCuaDice ReadDice(const ParamObject& params, std::string_view key) {
-  return First<3>(params.GetIntArrayIn(key, 0, MAX_ITEM - 1), key);
+  return First<kBauCuaDiceCount>(params.GetIntArrayIn(key, 0, MAX_ITEM - 1), key);
 }
 
 // In the order of the cells.

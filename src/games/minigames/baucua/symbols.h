@@ -10,7 +10,9 @@ namespace zv {
 // Nai, Bầu, Gà, Cá, Cua, Tôm.
 inline constexpr int MAX_ITEM = 6;
 
-using BauCuaDice = std::array<int, 3>;
+inline constexpr int kBauCuaDiceCount = 3;
+
+using BauCuaDice = std::array<int, kBauCuaDiceCount>;
 
 inline Picture BauCuaSymbol(int id) { return "baucua/symbol_" + std::to_string(id); }
 

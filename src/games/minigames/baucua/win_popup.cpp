@@ -37,7 +37,7 @@ void BuildBauCuaWinPopup(const Node& root) {
   ui::Caption(scroll, "THẮNG RỒI!", ui::kBanner.Sized(44), {0, 112});
 
   const Handle<MoneyWinMiniGameController> popup = root.Add<MoneyWinMiniGameController>();
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kBauCuaDiceCount; ++i) {
     popup->textureDice[i] = ui::Image(scroll, "dice", {112 * (i - 1), 24}, BauCuaSymbol(0), {96, 96});
   }
   popup->labelMoney = ui::Text(scroll, "amount", {0, -65}, "", ui::kDisplay.Sized(42).Fit(310));

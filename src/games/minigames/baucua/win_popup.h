@@ -17,7 +17,7 @@ class MoneyWinMiniGameController : public Component {
   // The popup removes itself afterwards.
   void ShowResult(int dice1, int dice2, int dice3, int64_t moneyWin) const;
 
-  std::array<Handle<Sprite>, 3> textureDice;
+  std::array<Handle<Sprite>, kBauCuaDiceCount> textureDice;
   Handle<Label> labelMoney;
 };
 
