@@ -117,7 +117,7 @@ TEST_F(Login, NothingButRegistrationWorksWithoutAnAccount) {
   for (FakePlayer* player : {&stranger, &anonymous}) {
     player->SendToZone("test.secret");
     EXPECT_THAT(player->Refusal(), HasSubstr("not_signed_in"));
-    EXPECT_FALSE(player->Join("The Lobby"));
+    EXPECT_FALSE(player->Join(std::string(kLobbyRoom)));
     EXPECT_THAT(player->ReplyNames(), IsEmpty());
   }
 }
@@ -127,11 +127,11 @@ TEST_F(Login, SecondLoginEndsTheFirstSession) {
   m_Server.OnLogin([&](Session&) { seen.emplace_back("in"); });
   m_Server.OnLogout([&](Session&) { seen.emplace_back("out"); });
   FakePlayer first(m_Server, "an");
-  ASSERT_TRUE(first.Join("The Lobby"));
+  ASSERT_TRUE(first.Join(std::string(kLobbyRoom)));
 
   FakePlayer second(m_Server, "an");
   EXPECT_FALSE(first.IsConnected());
-  EXPECT_TRUE(m_Server.FindRoom("The Lobby")->IsEmpty());
+  EXPECT_TRUE(m_Server.FindRoom(kLobbyRoom)->IsEmpty());
   EXPECT_FALSE(second.Login(LoginType::kSocial, "binh")) << "a session keeps its account";
   EXPECT_THAT(seen, testing::ElementsAre("in", "out", "in"));
   second.Disconnect();
