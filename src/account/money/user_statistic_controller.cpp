@@ -30,12 +30,6 @@ struct GameRecord {
         lose(entry.GetInt("lose")),
         draw(entry.GetInt("draw")) {}
 
-  std::string Result() const {
-    if (win <= 0) return "0 / 0 (0%)";
-    const int64_t played = win + lose + draw;
-    return fmt::format("{} / {} ({}%)", win, played, played != 0 ? win * kWhole / played : 0);
-  }
-
   int gameId;
   int level;
   int levelPercent;
@@ -57,12 +51,19 @@ void AddRow(const Node& rows, Vec2 at, const GameRecord& game) {
   if (game.levelPercent >= 0 && game.levelPercent <= kWhole) {
     bar.Owner().SetScale({static_cast<float>(game.levelPercent) / kWhole, 1});
   }
-  ui::Text(row, "result", {kResultX, 0}, game.Result(), ui::kStrong.Colored(ui::kJade).Fit(220));
+  ui::Text(row, "result", {kResultX, 0}, WinLine(game.win, game.lose, game.draw),
+           ui::kStrong.Colored(ui::kJade).Fit(220));
   ui::Text(row, "draw", {kDrawX, 0}, std::to_string(game.draw), ui::kStrong.Fit(80));
   ui::Text(row, "lose", {kLoseX, 0}, std::to_string(game.lose), ui::kStrong.Colored(ui::kRed).Fit(80));
 }
 
 }  // namespace
+
+std::string WinLine(int64_t win, int64_t lose, int64_t draw) {
+  if (win <= 0) return "0 / 0 (0%)";
+  const int64_t played = win + lose + draw;
+  return fmt::format("{} / {} ({}%)", win, played, played != 0 ? win * kWhole / played : 0);
+}
 
 void UserStatisticController::SetInfoUserStatistic(const ParamObject& record) const {
   const std::string& avatarUrl = record.GetString("avatar");

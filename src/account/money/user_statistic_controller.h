@@ -1,6 +1,8 @@
 // A player's profile board, with a row for each game played.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/label.h"
@@ -22,6 +24,9 @@ class UserStatisticController : public Component {
   std::vector<Vec2> slots;
   Node normalLoginOnly;
 };
+
+// "3 / 10 (30%)": the wins, the games played and the share won, as every statistics board writes them.
+std::string WinLine(int64_t win, int64_t lose, int64_t draw);
 
 // Adds the closed board "statistics_board".
 Handle<UserStatisticController> AddStatisticsBoard(const Node& lobby);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "account/money/user_statistic_controller.h"
 #include "core/effects/fishing_game_scriptable.h"
 #include "core/ui/pieces.h"
 #include "core/util/format_money.h"
@@ -69,12 +70,6 @@ void BuildInviteBoard(const Node& boards, TableView& view) {
   ui::CloseButton(view.inviteBoard);
 }
 
-std::string WinLine(const GameStatistic& game) {
-  if (game.win < 1) return "0 / 0 (0%)";
-  const int64_t played = int64_t{game.win} + game.lose + game.draw;
-  return fmt::format("{} / {} ({}%)", game.win, played, played == 0 ? 0 : int64_t{game.win} * 100 / played);
-}
-
 Node AddStatisticRow(const Node& rows, const Picture& icon, const GameStatistic& game) {
   constexpr Vec2 kBarAt{34, 0};
   constexpr Vec2 kBarSize{130, 12};
@@ -87,7 +82,7 @@ Node AddStatisticRow(const Node& rows, const Picture& icon, const GameStatistic&
   if (game.levelPercent >= 0 && game.levelPercent <= 100) {
     bar.Owner().SetScale({static_cast<float>(game.levelPercent) / 100, 1});
   }
-  ui::Text(row, "wins", {kWinsX, 0}, WinLine(game), ui::kBody.Fit(200));
+  ui::Text(row, "wins", {kWinsX, 0}, WinLine(game.win, game.lose, game.draw), ui::kBody.Fit(200));
   ui::Text(row, "draws", {kDrawsX, 0}, std::to_string(game.draw), ui::kBody.Fit(80));
   ui::Text(row, "losses", {kLossesX, 0}, std::to_string(game.lose), ui::kBody.Fit(80));
   return row;
