@@ -26,7 +26,19 @@ constexpr int kOpeningShoals = 24;
 constexpr double kOpeningSpread = 1700;
 
 constexpr double kBotShotSeconds = 0.3;
+// Each seat a little after the one before, so that the bots do not all fire in the same frame.
+constexpr double kBotShotStagger = 0.02;
 constexpr int kBotGuns = 4;
+constexpr int kBotEmotions = 5;
+// In thousands.
+constexpr int kLeastBotPurse = 600;
+constexpr int kMostBotPurse = 6000;
+// At each shot: that a bot shows how it feels, changes its gun, or looks for another fish, which then is one in sight
+// rather than any that comes.
+constexpr double kBotFeelsChance = 0.005;
+constexpr double kBotChangesGunChance = 0.01;
+constexpr double kBotLooksAwayChance = 0.08;
+constexpr double kBotPicksInSightChance = 0.3;
 constexpr std::array<Point, 4> kGunPlaces{{{-280, -306}, {280, -306}, {280, 306}, {-280, 306}}};
 
 // The fish that a bullet from `gun` towards `target` meets first.
@@ -66,7 +78,7 @@ void FishingRoom::Open() {
   }
   m_Timers.Every(kTideSeconds, [this] { Tide(); });
   for (int seat = 0; seat < kSeats; ++seat) {
-    m_Timers.Every(kBotShotSeconds + 0.02 * seat, [this, seat] { PlayBot(seat); });
+    m_Timers.Every(kBotShotSeconds + kBotShotStagger * seat, [this, seat] { PlayBot(seat); });
   }
 }
 
@@ -106,7 +118,7 @@ void FishingRoom::SeatBots() {
       Sit(seat, {.userId = bot.id,
                  .nick = bot.nick,
                  .avatarUrl = bot.avatarUrl,
-                 .stake = int64_t{1000} * random.Int(600, 6000),
+                 .stake = int64_t{1000} * random.Int(kLeastBotPurse, kMostBotPurse),
                  .gun = random.Int(0, kBotGuns - 1)});
     }
   }
@@ -117,16 +129,17 @@ void FishingRoom::PlayBot(int seat) {
   Seat& bot = m_Seats[seat];
   Random& random = m_Server.Rng();
   if (!bot.IsBot()) return;
-  if (random.Chance(0.005)) {
-    Tell("chat_emo", ParamObject().PutInt("seat", seat).PutString("message", fmt::format("emo_{}", random.Int(1, 5))));
+  if (random.Chance(kBotFeelsChance)) {
+    Tell("chat_emo",
+         ParamObject().PutInt("seat", seat).PutString("message", fmt::format("emo_{}", random.Int(1, kBotEmotions))));
   }
-  if (random.Chance(0.01)) bot.gun = random.Int(0, kBotGuns - 1);
+  if (random.Chance(kBotChangesGunChance)) bot.gun = random.Int(0, kBotGuns - 1);
   if (bot.stake < kGunPowers.at(bot.gun)) return Vacate(seat);
 
   const std::vector<const SeaFish*> seen = m_Sea.OnScreen();
   const auto target = std::ranges::find(seen, bot.target, &SeaFish::id);
-  if (target == seen.end() || random.Chance(0.08)) {
-    bot.target = !seen.empty() && random.Chance(0.3) ? random.Pick(seen)->id : kAnyFish;
+  if (target == seen.end() || random.Chance(kBotLooksAwayChance)) {
+    bot.target = !seen.empty() && random.Chance(kBotPicksInSightChance) ? random.Pick(seen)->id : kAnyFish;
     return;
   }
 
