@@ -1,12 +1,19 @@
 #include "core/effects/fish_object_pool.h"
 
+#include "core/audio/audio_manager.h"
 #include "core/scene/templates.h"
+#include "core/util/format_money.h"
 
 namespace zv {
 namespace {
 
 constexpr int kOfEachType = 10;
 constexpr int kOfEachEffect = 20;
+
+constexpr int kFullBurst = 29;
+constexpr float kCoinsHover = 0.5F;
+constexpr float kCoinsToAmount = 1.5F;
+constexpr float kAmountLingers = 2;
 
 }  // namespace
 
@@ -55,6 +62,16 @@ Pooled& FishObjectPool::TakeAny(Pool& pool, std::string_view templateName, int t
   Pooled& object = *pool.emplace_back(node.SetPosition(kParkingPlace).SetActive(false).Get<Pooled>());
   if (type != kUntyped) object.SetPooledType(type);
   return object;
+}
+
+Sequence PayIntoPurse(Vec2 from, Node purse, Node amountAt, int64_t amount) {
+  FishObjectPool& pool = FishObjectPool::Instance();
+  pool.GetCoinEffect()->InitMoveToDes(from, purse.WorldPosition(), kFullBurst, kCoinsHover);
+  PlaySound("coin_init");
+  co_await Seconds(kCoinsToAmount);
+  pool.GetMoneyEffect()->Init(amountAt.WorldPosition(), "+" + Dotted(amount));
+  PlaySound("coin_add");
+  co_await Seconds(kAmountLingers);
 }
 
 }  // namespace zv

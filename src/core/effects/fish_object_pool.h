@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -59,5 +60,9 @@ class FishObjectPool : public CreateInstance<FishObjectPool> {
   Pool moneyEffectsLose;
   Pool coinEffects;
 };
+
+// The reward of the quiz and of the puzzle: a full burst of coins flies from `from` to the purse, the amount rises
+// beside it, and the sequence ends a while later.
+Sequence PayIntoPurse(Vec2 from, Node purse, Node amountAt, int64_t amount);
 
 }  // namespace zv

@@ -3,7 +3,6 @@
 #include "core/effects/fish_object_pool.h"
 #include "core/ui/loading.h"
 #include "core/ui/toast.h"
-#include "core/util/format_money.h"
 #include "engine/scene/stage.h"
 #include "games/puzzle/bat_chu_game_behaviour.h"
 
@@ -13,10 +12,6 @@ namespace {
 constexpr float kRightMarkSeconds = 2;
 constexpr float kWrongMarkSeconds = 3;
 constexpr float kHintSeconds = 10;
-constexpr int kLargestBurst = 29;
-constexpr float kCoinsRest = 0.5F;
-constexpr float kCoinFlightSeconds = 1.5F;
-constexpr float kAmountSeconds = 2;
 constexpr std::string_view kCheers[] = {"Nhat", "Nhi", "win"};
 
 // The marks and the server's words; then a wrong word is emptied, and a right one's balances are taken.
@@ -61,13 +56,7 @@ Sequence BatChuGameBehaviour::ShowResultAnswerM(PuzzleAnswer answer) {
 }
 
 Sequence BatChuGameBehaviour::CoinEffect(int money_win, Vec2 posFrom) {
-  FishObjectPool& pool = FishObjectPool::Instance();
-  pool.GetCoinEffect()->InitMoveToDes(posFrom, posCoin.WorldPosition(), kLargestBurst, kCoinsRest);
-  PlaySound("coin_init");
-  co_await Seconds(kCoinFlightSeconds);
-  pool.GetMoneyEffect()->Init(posAddCoin.WorldPosition(), "+" + Dotted(money_win));
-  PlaySound("coin_add");
-  co_await Seconds(kAmountSeconds);
+  co_await PayIntoPurse(posFrom, posCoin, posAddCoin, money_win);
   UpdateMoneyNow();
   if (paramsLevelResult) ShowLevelResult(*std::exchange(paramsLevelResult, std::nullopt));
 }

@@ -17,9 +17,6 @@ namespace {
 constexpr float kSuspense = 3.6F;
 constexpr float kVerdictToMark = 0.8F;
 constexpr float kMarkToAward = 1;
-constexpr int kFullCoinBurst = 29;
-constexpr float kCoinsHover = 0.5F;
-constexpr float kCoinsToAmount = 1.5F;
 constexpr float kLossToAmount = 0.5F;
 constexpr float kAmountLingers = 2;
 
@@ -80,13 +77,7 @@ Sequence MIVOSoloGameBehaviour::ShowAnswerCorrectEffect(float delay, Verdict ver
 
 Sequence MIVOSoloGameBehaviour::CoinEffect(int amount, int question) {
   m_View.ladder.SetTangMoc(question);
-  FishObjectPool::Instance().GetCoinEffect()->InitMoveToDes(
-      m_View.ladder.MarkerPosition(), m_View.posCoin.WorldPosition(), kFullCoinBurst, kCoinsHover);
-  PlaySound("coin_init");
-  co_await Seconds(kCoinsToAmount);
-  FishObjectPool::Instance().GetMoneyEffect()->Init(m_View.posAddCoin.WorldPosition(), "+" + Dotted(amount));
-  PlaySound("coin_add");
-  co_await Seconds(kAmountLingers);
+  co_await PayIntoPurse(m_View.ladder.MarkerPosition(), m_View.posCoin, m_View.posAddCoin, amount);
 }
 
 Sequence MIVOSoloGameBehaviour::CoinEffectLose(int amount, int question) {
