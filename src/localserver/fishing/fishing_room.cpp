@@ -98,7 +98,8 @@ void FishingRoom::OnTableInfo(Session& player, const ParamObject& /*params*/) {
   const Items items = ItemsOf(player);
   ParamObject info;
   info.PutIntArray("power_gun_fish", {kGunPowers.begin(), kGunPowers.end()});
-  info.PutIntArray("bouncing_gun_fish", {1, 1, 2, 2, 3}).PutFloat("speed_bullet_fish", kBulletSpeed);
+  info.PutIntArray("bouncing_gun_fish", {kGunBounces.begin(), kGunBounces.end()})
+      .PutFloat("speed_bullet_fish", kBulletSpeed);
   info.PutArray("list_player", std::move(players)).PutInt("seat", seat).PutFloat("time_bullet", kShotSeconds);
   info.PutArray("list_fish", m_Sea.Entries()).PutInt("lock_target", items.locks).PutInt("forzen", items.freezes);
   info.PutFloat("time_forzen_remain", static_cast<float>(m_Sea.FreezeLeft())).PutInt("forzen_seat", m_FreezeSeat);

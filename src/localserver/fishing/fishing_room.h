@@ -23,6 +23,8 @@ class FishingRoom : public GameRoom {
  private:
   static constexpr int kSeats = 4;
   static constexpr std::array<int, 5> kGunPowers{100, 500, 1000, 10'000, 100'000};
+  // How often each gun's bullet turns at the edge of the screen.
+  static constexpr std::array<int, 5> kGunBounces{1, 1, 2, 2, 3};
   static constexpr float kBulletSpeed = 1200;
   static constexpr int kAnyFish = -1;
 

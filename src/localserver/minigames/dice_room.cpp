@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kHistoryLength = 20;
 constexpr int64_t kRoundNumbers = 10'000'000;
+constexpr int kFaces = 6;
 
 }  // namespace
 
@@ -85,7 +86,7 @@ void DiceRoom::FinishRound() {
 
 void DiceRoom::RecordThrow() {
   Dice dice{};
-  for (int& die : dice) die = m_Server.Rng().Int(0, 5);
+  for (int& die : dice) die = m_Server.Rng().Int(0, kFaces - 1);
   m_History.push_back({m_Round, dice});
   if (m_History.size() > kHistoryLength) m_History.pop_front();
 }

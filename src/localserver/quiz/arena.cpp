@@ -38,7 +38,7 @@ void Arena::Join(Session& player) {
 void Arena::SendOverview(Session& player) const {
   ParamArray players;
   for (const Contestant& contestant : m_Contestants) players.push_back(Describe(contestant));
-  const int state = m_Phase == Phase::kFinished ? 3 : IsRunning() ? 2 : 1;
+  const ArenaState state = m_Phase == Phase::kFinished ? kArenaFinished : IsRunning() ? kArenaRunning : kArenaWaiting;
   player.Send("mivo_join_arena", m_Records.Get(player.UserId())
                                      .AddTo({})
                                      .PutInt("game_secession", m_MatchNumber)
@@ -111,9 +111,9 @@ ParamObject Arena::Describe(const Contestant& contestant) const {
       .PutString("user_name", contestant.userName)
       .PutLong("money", contestant.session ? contestant.session->Money() : contestant.botMoney)
       .PutInt("id", contestant.id)
-      .PutInt("player_state", !IsRunning()         ? 1
-                              : contestant.inMatch ? 2
-                                                   : 3);
+      .PutInt("player_state", !IsRunning()         ? kPlayerWaiting
+                              : contestant.inMatch ? kPlayerInMatch
+                                                   : kPlayerOut);
 }
 
 void Arena::Broadcast(std::string_view reply, const ParamObject& params, const Session* except) const {

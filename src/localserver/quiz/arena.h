@@ -32,6 +32,9 @@ class Arena {
 
  private:
   enum class Phase { kGathering, kReady, kQuestion, kResult, kFinished };
+  // As the client counts them in "game_state" and in "player_state".
+  enum ArenaState { kArenaWaiting = 1, kArenaRunning = 2, kArenaFinished = 3 };
+  enum PlayerState { kPlayerWaiting = 1, kPlayerInMatch = 2, kPlayerOut = 3 };
   static constexpr int kNoAnswer = -1;
 
   struct Contestant {

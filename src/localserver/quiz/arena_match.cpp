@@ -157,7 +157,7 @@ void Arena::Judge() {
                  m_Records.Get(player->UserId())
                      .AddTo({})
                      .PutFloat("delay", delay)
-                     .PutInt("game_state", 2)
+                     .PutInt("game_state", kArenaRunning)
                      .PutInt("question_number", m_Number)
                      .PutArray("players", players)
                      .PutInt("my_answer_selected", contestant ? contestant->selected : kNoAnswer)
