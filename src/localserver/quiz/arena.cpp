@@ -16,6 +16,9 @@ constexpr double kBotsArriveWithin = 9;
 constexpr double kGatherSeconds = 10;  // from the first player's sitting down
 constexpr double kBotsStartAloneAfter = 60;
 constexpr double kReadySeconds = 5.9;
+// A bot's gold, in thousands.
+constexpr int kLeastBotPurse = 80;
+constexpr int kMostBotPurse = 4000;
 
 constexpr int kChatText = 0;
 constexpr int kChatEmotion = 1;
@@ -144,7 +147,7 @@ void Arena::SeatBot(const Bot& bot) {
         .userName = "bot-" + std::to_string(bot.id),
         .nick = bot.nick,
         .avatar = bot.avatarUrl,
-        .botMoney = int64_t{random.Int(80, 4000)} * 1000,
+        .botMoney = int64_t{random.Int(kLeastBotPurse, kMostBotPurse)} * 1000,
         .botTalent = random.Real()});
 }
 

@@ -24,6 +24,9 @@ constexpr double kCoverSeconds = 10;
 constexpr double kRestSeconds = 11;
 
 constexpr double kBotBetSeconds = 0.5;
+// The largest chip, by its place in kChips, that a bot puts on an even-money door and on a long shot.
+constexpr int kBotsLargestEvenChip = 3;
+constexpr int kBotsLargestLongChip = 1;
 constexpr Door kBotDoors[] = {kEven, kEven, kEven, kEven, kOdd, kOdd, kOdd, kOdd, kNoRed, kOneRed, kThreeRed, kFourRed};
 
 struct DoorName {
@@ -153,7 +156,8 @@ void XocDiaRoom::PlaceBotBet() {
   const int seat = rng.Pick(m_Rules.botSeats);
   const Door door = rng.Pick(kBotDoors);
   // The longer the odds, the smaller the chip.
-  if (m_Seats[seat].isBot) PlaceBet(seat, door, kChips[rng.Int(0, door <= kOdd ? 3 : 1)]);
+  if (m_Seats[seat].isBot)
+    PlaceBet(seat, door, kChips[rng.Int(0, door <= kOdd ? kBotsLargestEvenChip : kBotsLargestLongChip)]);
 }
 
 void XocDiaRoom::CloseBetting() {
