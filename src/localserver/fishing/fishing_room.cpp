@@ -6,6 +6,7 @@
 
 #include "localserver/fishing/species.h"
 #include "localserver/server.h"
+#include "localserver/table_games.h"
 
 namespace zv::server {
 namespace {
@@ -28,7 +29,7 @@ std::string Short(int amount) {
 
 void InstallFishing(Server& server) { server.Add<FishingRoom>(); }
 
-FishingRoom::FishingRoom(Server& server) : GameRoom(server, "banca_0"), m_Sea(server.Time()) {
+FishingRoom::FishingRoom(Server& server) : GameRoom(server, std::string(kFishing.room)), m_Sea(server.Time()) {
   On("banca.banca_get_table_info", &FishingRoom::OnTableInfo);
   On("banca.shot", &FishingRoom::OnShot);
   On("banca.shot_target", &FishingRoom::OnShotTarget);

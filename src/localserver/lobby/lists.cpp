@@ -1,16 +1,15 @@
 #include "localserver/lobby/lists.h"
 
 #include <algorithm>
-#include <map>
 
 #include "localserver/quiz/quiz_records.h"
 #include "localserver/server.h"
+#include "localserver/table_games.h"
 
 namespace zv::server {
 namespace {
 
 constexpr int kTopCount = 20;
-constexpr int kFishingGameId = 9;
 
 ParamObject QuizRow(std::string_view userName, std::string_view nick, std::string_view avatarUrl,
                     const QuizRecord& record) {
@@ -56,18 +55,10 @@ ParamArray Richest(Server& server) {
   return top;
 }
 
-// Each game has one table here.
 ParamObject TablesOf(const Server& server, int gameId) {
-  static const std::map<int, std::string_view> rooms{{2, "tldl_0"},
-                                                     {3, "bacay_0"},
-                                                     {4, "poker_0"},
-                                                     {7, "sam_0"},
-                                                     {10, "tlmn_0"},
-                                                     {11, "xocdia_0"},
-                                                     {kFishingGameId, "banca_0"}};
   ParamArray tables;
-  const auto name = rooms.find(gameId);
-  if (const GameRoom* room = name == rooms.end() ? nullptr : server.FindRoom(name->second)) {
+  const auto game = std::ranges::find(kTableGames, gameId, &TableGame::gameId);
+  if (const GameRoom* room = game == kTableGames.end() ? nullptr : server.FindRoom(game->room)) {
     const auto players = static_cast<int>(room->Members().size());
     tables.push_back(ParamObject().PutString("room", room->Name()).PutInt("players", players));
   }
@@ -88,7 +79,7 @@ void InstallLists(Server& server) {
     player.Send("get_full_list_table", TablesOf(server, params.GetInt("game_id")));
   });
   server.On("lobby.get_list_table_ban_ca", [&server](Session& player, const ParamObject& /*params*/) {
-    player.Send("get_list_table_ban_ca", TablesOf(server, kFishingGameId));
+    player.Send("get_list_table_ban_ca", TablesOf(server, kFishing.gameId));
   });
 }
 

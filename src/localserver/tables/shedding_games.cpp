@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localserver/server.h"
+#include "localserver/table_games.h"
 #include "localserver/tables/shedding_room.h"
 
 namespace zv::server {
@@ -24,10 +25,9 @@ class TienLenRoom : public SheddingRoom {
 // Played on until one player is left. The last pays the first, and the third of four the second.
 class MienNamRoom : public TienLenRoom {
  public:
-  explicit MienNamRoom(Server& server) : TienLenRoom(server, "tlmn_0", kGameId) {}
+  explicit MienNamRoom(Server& server) : TienLenRoom(server, std::string(kMienNam.room), kMienNam.gameId) {}
 
  private:
-  static constexpr int kGameId = 10;
   static constexpr int kLastRank = -1;
   static constexpr int kFrozenRank = -2;
   static constexpr int kFrozenFees = 4;
@@ -75,11 +75,9 @@ class MienNamRoom : public TienLenRoom {
 
 class DemLaRoom : public TienLenRoom {
  public:
-  explicit DemLaRoom(Server& server) : TienLenRoom(server, "tldl_0", kGameId) {}
+  explicit DemLaRoom(Server& server) : TienLenRoom(server, std::string(kDemLa.room), kDemLa.gameId) {}
 
  private:
-  static constexpr int kGameId = 2;
-
   bool EndsAfterPlay(int seat) override {
     if (m_Hands[seat].active) return false;
     PayForCardsLeft(seat, 2 * kHandSize);
@@ -91,13 +89,13 @@ class DemLaRoom : public TienLenRoom {
 // The first to declare leads, and must shed every card without once being beaten.
 class SamRoom : public SheddingRoom {
  public:
-  explicit SamRoom(Server& server) : SheddingRoom(server, "sam_0", kGameId, shedding::Family::kSam, kHandSize) {
+  explicit SamRoom(Server& server)
+      : SheddingRoom(server, std::string(kSam.room), kSam.gameId, shedding::Family::kSam, kHandSize) {
     On("game.sam",
        [this](Session& player, const ParamObject& params) { Answer(SeatOf(player), params.GetInt("notify") != 0); });
   }
 
  private:
-  static constexpr int kGameId = 7;
   static constexpr int kHandSize = 10;
   static constexpr int kFrozenFees = 15;
   static constexpr int kDeclarationFees = 20;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "localserver/server.h"
+#include "localserver/table_games.h"
 
 namespace zv::server {
 namespace {
 
-constexpr int kGameId = 3;
 constexpr int kFee = 1000;
 constexpr int kMostFeesInBet = 21;
 constexpr int kMostFeesInBotBet = 8;
@@ -22,8 +22,8 @@ constexpr double kResultSeconds = 6;
 }  // namespace
 
 BaCayRoom::BaCayRoom(Server& server)
-    : TableRoom(server, "bacay_0",
-                {.gameId = kGameId,
+    : TableRoom(server, std::string(kBaCay.room),
+                {.gameId = kBaCay.gameId,
                  .seatCount = 6,
                  .fee = kFee,
                  .leastMoney = kFee * bacay::kHighestMultiplier,

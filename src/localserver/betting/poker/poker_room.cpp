@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "localserver/server.h"
+#include "localserver/table_games.h"
 
 namespace zv::server {
 namespace {
 
-constexpr int kGameId = 4;
 constexpr int kSmallBlind = 1000;
 constexpr int64_t kLeastBuyIn = 2 * kSmallBlind;
 constexpr int64_t kMostBuyIn = 200 * kSmallBlind;
@@ -27,9 +27,12 @@ int64_t RequestedBuyIn(const ParamObject& request) {
 }  // namespace
 
 PokerRoom::PokerRoom(Server& server)
-    : TableRoom(
-          server, "poker_0",
-          {.gameId = kGameId, .seatCount = 7, .fee = kSmallBlind, .leastMoney = kLeastBuyIn, .botSeats = {2, 3, 5, 6}}),
+    : TableRoom(server, std::string(kPoker.room),
+                {.gameId = kPoker.gameId,
+                 .seatCount = 7,
+                 .fee = kSmallBlind,
+                 .leastMoney = kLeastBuyIn,
+                 .botSeats = {2, 3, 5, 6}}),
       m_Stacks(SeatCount()) {
   On("game.player_bet", &PokerRoom::OnBet);
 }

@@ -4,11 +4,11 @@
 #include <numeric>
 
 #include "localserver/server.h"
+#include "localserver/table_games.h"
 
 namespace zv::server {
 namespace {
 
-constexpr int kGameId = 11;
 constexpr int kSeats = 11;
 constexpr int kFee = 1000;
 constexpr int64_t kLeastToHost = int64_t{200} * kFee;
@@ -57,8 +57,8 @@ ParamObject Answer(bool accepted, std::string_view message) {
 }  // namespace
 
 XocDiaRoom::XocDiaRoom(Server& server)
-    : TableRoom(server, "xocdia_0",
-                {.gameId = kGameId,
+    : TableRoom(server, std::string(kXocDia.room),
+                {.gameId = kXocDia.gameId,
                  .seatCount = kSeats,
                  .fee = kFee,
                  .leastMoney = kFee,
