@@ -16,6 +16,7 @@ constexpr Vec2 kInviteRow{580, 64};
 constexpr Vec2 kStatisticRow{700, 50};
 constexpr float kRowGap = 6;
 constexpr int kStatisticPlaces = 6;
+constexpr int kWholeLevelPercent = 100;
 
 // The columns of the statistics board.
 constexpr float kGameX = -300;
@@ -79,8 +80,8 @@ Node AddStatisticRow(const Node& rows, const Picture& icon, const GameStatistic&
   ui::Decal(level, "ui/track", kBarSize + 6.0F, kBarAt + Vec2{kBarSize.x / 2, 0});
   const Handle<Sprite> bar = ui::Image(level, "bar", kBarAt, "ui/bar_jade", kBarSize);
   bar->SetPivot(kLeft);
-  if (game.levelPercent >= 0 && game.levelPercent <= 100) {
-    bar.Owner().SetScale({static_cast<float>(game.levelPercent) / 100, 1});
+  if (game.levelPercent >= 0 && game.levelPercent <= kWholeLevelPercent) {
+    bar.Owner().SetScale({static_cast<float>(game.levelPercent) / kWholeLevelPercent, 1});
   }
   ui::Text(row, "wins", {kWinsX, 0}, WinLine(game.win, game.lose, game.draw), ui::kBody.Fit(200));
   ui::Text(row, "draws", {kDrawsX, 0}, std::to_string(game.draw), ui::kBody.Fit(80));
