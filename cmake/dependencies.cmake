@@ -11,16 +11,27 @@ find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Physfs REQUIRED IMPORTED_TARGET physfs)
-pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
-pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# Libraries that the program opens when it first needs them, lest the dozens that they bring along slow every start:
+# they are built against, and not linked.
+function(zevaro_opened_later name module)
+  pkg_check_modules(${name} REQUIRED ${module})
+  add_library(Later::${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(Later::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+  target_compile_options(Later::${name} INTERFACE ${${name}_CFLAGS_OTHER})
+endfunction()
+zevaro_opened_later(Mixer SDL2_mixer)
+zevaro_opened_later(Curl libcurl)
+zevaro_opened_later(Secret libsecret-1)
+zevaro_opened_later(Notify libnotify)
+
 if(ZEVARO_TESTS)
   find_package(GTest REQUIRED)
+  pkg_check_modules(Gio REQUIRED IMPORTED_TARGET gio-2.0)  # for a stand-in desktop on the session bus
 endif()

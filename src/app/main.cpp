@@ -71,7 +71,7 @@ void TrustOwnServer(Deployment& deployment) {
 
 void Play(Options options) {
   // Opening the window takes the longest, so the rest is done beside it.
-  for (const char* picture : {"ui/backdrop", "ui/logo"}) PreloadPicture(picture);
+  for (const char* picture : {"ui/backdrop", "ui/logo"}) PreloadPicture(picture, PixelsPerUnitIn(options.size));
   auto starting = std::async(std::launch::async, StartLocalServer, options.client);
   Window window("Zevaro", options.size);
   const std::unique_ptr<server::Host> localServer = starting.get();

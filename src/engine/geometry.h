@@ -13,6 +13,12 @@ namespace zv {
 using Vec2 = glm::vec2;
 
 inline constexpr Vec2 kDesignSize{1280, 720};
+
+// The design space fits whole into a window of this many pixels.
+inline float PixelsPerUnitIn(glm::ivec2 pixels) {
+  const Vec2 ratio = Vec2(pixels) / kDesignSize;
+  return std::min(ratio.x, ratio.y);
+}
 inline constexpr float kPi = 3.14159265358979F;
 
 constexpr float Radians(float degrees) { return degrees * (kPi / 180); }

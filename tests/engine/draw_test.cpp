@@ -1,3 +1,5 @@
+#include "engine/draw/image.h"
+#include "engine/draw/preload.h"
 #include "engine/draw/renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/widgets/label.h"
@@ -81,6 +83,22 @@ TEST_F(Drawing, BadImagesAreRefusedAndAMissingPictureIsNamed) {
   }
   EXPECT_THAT([] { return Picture("ui/unicorn"); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("ui/unicorn")));
+}
+
+// The logo is 1040 × 680 pixels at two a unit.
+TEST(Preloading, GivesThePictureAtTheSizeItIsDrawnAndDecodesAgainWhenThatIsLarger) {
+  struct Case {
+    float preloadedPixelsPerUnit;
+    float shrink;
+    int width;
+  };
+  for (const Case& draw :
+       {Case{0.5F, 0.25F, 260}, Case{0.5F, 0.125F, 130}, Case{0.5F, 0.5F, 520}, Case{4, 1, 1040}, Case{4, 2, 1040}}) {
+    PreloadPicture("ui/logo", draw.preloadedPixelsPerUnit);
+    const Image image = Picture("ui/logo").GetSource().Decode(draw.shrink);
+    EXPECT_EQ(image.width, draw.width) << draw.preloadedPixelsPerUnit << " " << draw.shrink;
+    EXPECT_EQ(image.height, draw.width * 680 / 1040);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <map>
@@ -36,20 +37,28 @@ const Catalogue& Baked() {
 
 std::string FileOf(std::string_view name) { return AssetPath("art/" + std::string(name) + ".png"); }
 
-std::map<std::string, std::future<Image>>& Preloaded() {
-  static std::map<std::string, std::future<Image>> images;
+struct Decoded {
+  Image image;
+  float shrink = 1;
+};
+
+std::map<std::string, std::future<Decoded>>& Preloaded() {
+  static std::map<std::string, std::future<Decoded>> images;
   return images;
 }
 
 }  // namespace
 
-void PreloadPicture(std::string_view name) {
+void PreloadPicture(std::string_view name, float pixelsPerUnit) {
   IMG_Init(IMG_INIT_PNG);  // It counts its users, and not safely across threads.
-  Preloaded()[std::string(name)] = std::async(std::launch::async, LoadImage, FileOf(name), 1.0F);
+  Preloaded()[std::string(name)] = std::async(std::launch::async, [name = std::string(name), pixelsPerUnit] {
+    const float shrink = std::min(pixelsPerUnit / Picture(name).GetSource().density, 1.0F);
+    return Decoded{LoadImage(FileOf(name), shrink), shrink};
+  });
 }
 
 uint64_t UniqueId() {
-  static uint64_t last = 0;
+  static std::atomic<uint64_t> last = 0;
   return ++last;
 }
 
@@ -81,8 +90,13 @@ Vec2 Picture::Size() const { return m_Source ? m_Source->size : Vec2{0, 0}; }
 
 Image Picture::Source::Decode(float shrink) const {
   if (!bytes.empty()) return DecodeImage(bytes, shrink).value();
-  auto preloaded = Preloaded().extract(name);
-  return preloaded ? Shrink(preloaded.mapped().get(), shrink) : LoadImage(FileOf(name), shrink);
+  // A picture shown larger than it was preloaded is decoded again.
+  if (auto preloaded = Preloaded().extract(name)) {
+    Decoded decoded = preloaded.mapped().get();
+    const float wanted = std::min(shrink, 1.0F);
+    if (wanted <= decoded.shrink) return Shrink(std::move(decoded.image), wanted / decoded.shrink);
+  }
+  return LoadImage(FileOf(name), shrink);
 }
 
 }  // namespace zv

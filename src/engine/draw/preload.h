@@ -5,7 +5,8 @@
 
 namespace zv {
 
-// Decodes a baked picture on another thread; its first drawing takes the result.
-void PreloadPicture(std::string_view name);
+// Decodes a baked picture on another thread, at its natural size in a window of so many pixels a unit; its first
+// drawing takes the result. The catalogue of pictures is read there too.
+void PreloadPicture(std::string_view name, float pixelsPerUnit);
 
 }  // namespace zv

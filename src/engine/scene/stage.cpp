@@ -30,10 +30,7 @@ Stage::~Stage() {
   s_Current = nullptr;
 }
 
-float Stage::PixelsPerUnit() const {
-  const Vec2 ratio = Vec2(m_PixelSize) / kDesignSize;
-  return std::min(ratio.x, ratio.y);
-}
+float Stage::PixelsPerUnit() const { return PixelsPerUnitIn(m_PixelSize); }
 
 Vec2 Stage::PixelToUnits(Vec2 pixel) const {
   return (pixel - Vec2(m_PixelSize) / 2.0F) * Vec2{1, -1} / PixelsPerUnit();

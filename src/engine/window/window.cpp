@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/first_picture.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/input_field.h"
@@ -22,6 +23,7 @@ constexpr glm::ivec2 kSmallestWindow{480, 270};
 constexpr double kLongestStep = 0.25;
 
 [[noreturn]] void Fail(const std::string& what) {
+  NoteFirstPicture();
   SDL_Quit();
   throw std::runtime_error(what);
 }
@@ -76,6 +78,7 @@ std::optional<Key> ToKey(int keycode, bool control) {
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size) {
+  ExpectFirstPicture();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -94,6 +97,7 @@ Window::Window(const std::string& title, glm::ivec2 size) {
 }
 
 Window::~Window() {
+  NoteFirstPicture();
   m_Renderer.reset();
   SDL_DestroyRenderer(m_Sdl);
   SDL_DestroyWindow(m_Window);
@@ -108,6 +112,7 @@ void Window::Run(const std::function<void(double)>& step) {
     const Clock::time_point now = Clock::now();
     step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(), kLongestStep));
     if (!(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED)) m_Renderer->DrawIfChanged();
+    if (std::exchange(m_Opening, false)) NoteFirstPicture();
     due = std::max(due + kFrame, Clock::now());
     std::this_thread::sleep_until(due);
   }

@@ -41,6 +41,7 @@ class Window {
   std::unique_ptr<Renderer> m_Renderer;
   Handle<InputField> m_Typing;
   bool m_Closed = false;
+  bool m_Opening = true;  // until the first frame
 };
 
 }  // namespace zv

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/shared_library.h"
+
 namespace zv {
 namespace {
 
@@ -16,11 +18,33 @@ constexpr SecretSchema kSchema{
     .attributes = {{kProfile, SECRET_SCHEMA_ATTRIBUTE_STRING}, {kKey, SECRET_SCHEMA_ATTRIBUTE_STRING}},
 };
 
+// With GIO and GLib, found through it.
+struct SecretLibrary {
+  static const SecretLibrary& Get() {
+    static const SecretLibrary library;
+    return library;
+  }
+
+  SharedLibrary library{"libsecret-1.so.0"};
+  decltype(&secret_password_lookup_sync) lookup = ZV_FIND(library, secret_password_lookup_sync);
+  decltype(&secret_password_store_sync) store = ZV_FIND(library, secret_password_store_sync);
+  decltype(&secret_password_clear_sync) clear = ZV_FIND(library, secret_password_clear_sync);
+  decltype(&secret_password_free) passwordFree = ZV_FIND(library, secret_password_free);
+  decltype(&g_bus_get_sync) busGetSync = ZV_FIND(library, g_bus_get_sync);
+  decltype(&g_dbus_connection_set_exit_on_close) setExitOnClose = ZV_FIND(library, g_dbus_connection_set_exit_on_close);
+  decltype(&g_cancellable_new) cancellableNew = ZV_FIND(library, g_cancellable_new);
+  decltype(&g_cancellable_cancel) cancellableCancel = ZV_FIND(library, g_cancellable_cancel);
+  decltype(&g_cancellable_is_cancelled) isCancelled = ZV_FIND(library, g_cancellable_is_cancelled);
+  decltype(&g_object_unref) objectUnref = ZV_FIND(library, g_object_unref);
+  decltype(&g_uri_escape_string) uriEscape = ZV_FIND(library, g_uri_escape_string);
+  decltype(&g_free) freeString = ZV_FIND(library, g_free);
+};
+
 // D-Bus carries only UTF-8, and a folder's name need not be.
-std::string Escaped(const std::string& text) {
-  gchar* escaped = g_uri_escape_string(text.c_str(), "/", /*allow_utf8=*/TRUE);
+std::string Escaped(const SecretLibrary& secret, const std::string& text) {
+  gchar* escaped = secret.uriEscape(text.c_str(), "/", /*allow_utf8=*/TRUE);
   std::string result = escaped;
-  g_free(escaped);
+  secret.freeString(escaped);
   return result;
 }
 
@@ -33,39 +57,53 @@ bool HasSessionBus() {
   return runtimeDir && std::filesystem::is_socket(std::filesystem::path(runtimeDir) / "bus", error);
 }
 
-Keyring::Keyring(const std::string& profile) : m_profile(Escaped(profile)), m_cancel(g_cancellable_new()) {}
-
+// Whatever it holds was made through the library, which is then open.
 Keyring::~Keyring() {
-  if (m_bus) g_object_unref(m_bus);
-  g_object_unref(m_cancel);
+  if (m_bus) SecretLibrary::Get().objectUnref(m_bus);
+  if (m_cancel) SecretLibrary::Get().objectUnref(m_cancel);
 }
 
 std::string Keyring::Load(const std::string& key) {
   if (!Connect()) return {};
-  gchar* found =
-      secret_password_lookup_sync(&kSchema, m_cancel, nullptr, kProfile, m_profile.c_str(), kKey, key.c_str(), nullptr);
-  std::string secret = found ? found : "";
-  secret_password_free(found);
-  return secret;
+  const SecretLibrary& secret = SecretLibrary::Get();
+  gchar* found = secret.lookup(&kSchema, m_cancel, nullptr, kProfile, m_profile.c_str(), kKey, key.c_str(), nullptr);
+  std::string result = found ? found : "";
+  secret.passwordFree(found);
+  return result;
 }
 
 void Keyring::Store(const std::string& key, const std::string& secret) {
   if (!Connect()) return;
+  const SecretLibrary& library = SecretLibrary::Get();
   if (secret.empty()) {
-    secret_password_clear_sync(&kSchema, m_cancel, nullptr, kProfile, m_profile.c_str(), kKey, key.c_str(), nullptr);
+    library.clear(&kSchema, m_cancel, nullptr, kProfile, m_profile.c_str(), kKey, key.c_str(), nullptr);
   } else {
-    secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Zevaro", secret.c_str(), m_cancel, nullptr,
-                               kProfile, m_profile.c_str(), kKey, key.c_str(), nullptr);
+    library.store(&kSchema, SECRET_COLLECTION_DEFAULT, "Zevaro", secret.c_str(), m_cancel, nullptr, kProfile,
+                  m_profile.c_str(), kKey, key.c_str(), nullptr);
   }
 }
 
-void Keyring::Cancel() { g_cancellable_cancel(m_cancel); }
+void Keyring::Cancel() {
+  const std::lock_guard lock(m_mutex);
+  m_cancelled = true;
+  if (m_cancel) SecretLibrary::Get().cancellableCancel(m_cancel);
+}
 
 bool Keyring::Connect() {
-  if (!m_bus) m_bus = g_bus_get_sync(G_BUS_TYPE_SESSION, m_cancel, nullptr);
+  const SecretLibrary& secret = SecretLibrary::Get();
+  if (!secret.library.IsComplete()) return false;
+  {
+    const std::lock_guard lock(m_mutex);
+    if (m_cancelled) return false;
+    if (!m_cancel) {
+      m_cancel = secret.cancellableNew();
+      m_profile = Escaped(secret, m_folder);
+    }
+  }
+  if (!m_bus) m_bus = secret.busGetSync(G_BUS_TYPE_SESSION, m_cancel, nullptr);
   // libsecret shares this connection, and by default GLib ends the process when it closes.
-  if (m_bus) g_dbus_connection_set_exit_on_close(m_bus, FALSE);
-  return m_bus && !g_cancellable_is_cancelled(m_cancel);
+  if (m_bus) secret.setExitOnClose(m_bus, FALSE);
+  return m_bus && !secret.isCancelled(m_cancel);
 }
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 
 #include <gio/gio.h>
 
+#include <mutex>
 #include <string>
 
 namespace zv {
@@ -10,10 +11,11 @@ namespace zv {
 // Whether there is a session bus to ask. Without one GLib would try to start its own.
 bool HasSessionBus();
 
-// Failures are silent: the secret is then simply not remembered.
+// Failures are silent: the secret is then simply not remembered. libsecret is opened by the first call, so that
+// the thread which makes it, not the one that made the keyring, waits for it.
 class Keyring {
  public:
-  explicit Keyring(const std::string& profile);
+  explicit Keyring(std::string profile) : m_folder(std::move(profile)) {}
   Keyring(const Keyring&) = delete;
   Keyring& operator=(const Keyring&) = delete;
   ~Keyring();
@@ -26,8 +28,13 @@ class Keyring {
  private:
   bool Connect();
 
-  const std::string m_profile;
-  GCancellable* m_cancel;
+  const std::string m_folder;
+  std::string m_profile;  // the folder, as D-Bus may carry it
+
+  std::mutex m_mutex;
+  bool m_cancelled = false;
+  GCancellable* m_cancel = nullptr;
+
   GDBusConnection* m_bus = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/http/curl_library.h"
 #include "platform/http/curl_transfer.h"
 
 namespace zv {
@@ -43,17 +44,21 @@ class CurlClient final : public HttpClient {
     const std::lock_guard lock(m_mutex);
     change();
     m_told.notify_one();
-    if (m_multi) curl_multi_wakeup(m_multi);
+    if (m_multi) CurlLibrary::Get().multiWakeup(m_multi);
   }
 
   void Run() {
-    // Setting up TLS takes milliseconds, so it too happens away from the frame.
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* multi = curl_multi_init();
+    const CurlLibrary& curl = CurlLibrary::Get();
+    CURLM* multi = nullptr;
+    if (curl.library.IsComplete()) {
+      // Setting up TLS takes milliseconds, so it too happens away from the frame.
+      [[maybe_unused]] static const CURLcode initialised = curl.globalInit(CURL_GLOBAL_DEFAULT);
+      multi = curl.multiInit();
+    }
     Tell([&] { m_multi = multi; });
     while (TakeOrders()) Advance();
     m_transfers.clear();
-    curl_multi_cleanup(multi);
+    if (multi) curl.multiCleanup(multi);
   }
 
   // Sleeps while there is nothing to do. False once the client is going.
@@ -68,15 +73,16 @@ class CurlClient final : public HttpClient {
   }
 
   void Advance() {
+    const CurlLibrary& curl = CurlLibrary::Get();
     int count = 0;
-    curl_multi_perform(m_multi, &count);
-    while (const CURLMsg* finished = curl_multi_info_read(m_multi, &count)) {
+    if (m_multi) curl.multiPerform(m_multi, &count);
+    while (const CURLMsg* finished = m_multi ? curl.multiInfoRead(m_multi, &count) : nullptr) {
       for (CurlTransfer& transfer : m_transfers) {
         if (transfer.Handle() == finished->easy_handle) transfer.Finish(finished->data.result);
       }
     }
     m_transfers.remove_if([](const CurlTransfer& transfer) { return transfer.IsOver(); });
-    if (!m_transfers.empty()) curl_multi_poll(m_multi, nullptr, 0, kCancelCheckMillis, nullptr);
+    if (!m_transfers.empty()) curl.multiPoll(m_multi, nullptr, 0, kCancelCheckMillis, nullptr);
   }
 
   const std::filesystem::path m_caFile;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/http/curl_library.h"
+
 namespace zv {
 namespace {
 
@@ -22,22 +24,27 @@ std::string HostsWithoutProxy() {
 
 CurlTransfer::CurlTransfer(CURLM* multi, const HttpRequest& request, const std::filesystem::path& caFile,
                            std::weak_ptr<PendingDownload> download)
-    : m_multi(multi), m_handle(curl_easy_init()), m_download(std::move(download)), m_maxBytes(request.maxBytes) {
-  if (!Configure(request, caFile) || curl_multi_add_handle(m_multi, m_handle) != CURLM_OK) {
+    : m_curl(CurlLibrary::Get()),
+      m_multi(multi),
+      m_handle(multi ? m_curl.easyInit() : nullptr),
+      m_download(std::move(download)),
+      m_maxBytes(request.maxBytes) {
+  if (!m_handle || !Configure(request, caFile) || m_curl.multiAddHandle(m_multi, m_handle) != CURLM_OK) {
     Fail("the download could not start");
   }
 }
 
 CurlTransfer::~CurlTransfer() {
   Fail("the download was stopped");
-  curl_multi_remove_handle(m_multi, m_handle);
-  curl_easy_cleanup(m_handle);
+  if (!m_handle) return;
+  m_curl.multiRemoveHandle(m_multi, m_handle);
+  m_curl.easyCleanup(m_handle);
 }
 
 bool CurlTransfer::Configure(const HttpRequest& request, const std::filesystem::path& caFile) {
   bool accepted = true;
   const auto set = [&](CURLoption option, auto value) {
-    accepted = accepted && curl_easy_setopt(m_handle, option, value) == CURLE_OK;
+    accepted = accepted && m_curl.easySetopt(m_handle, option, value) == CURLE_OK;
   };
   const char* schemes = request.httpsOnly ? "https" : "http,https";
   set(CURLOPT_URL, request.url.c_str());
@@ -67,7 +74,7 @@ size_t CurlTransfer::OnData(char* data, size_t, size_t size, void* transfer) {
 
   self.m_body.append(data, size);
   curl_off_t total = 0;
-  curl_easy_getinfo(self.m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  self.m_curl.easyGetinfo(self.m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   if (total > 0) {
     download->SetProgress(std::min(static_cast<float>(self.m_body.size()) / static_cast<float>(total), 1.0f));
   }
@@ -75,13 +82,13 @@ size_t CurlTransfer::OnData(char* data, size_t, size_t size, void* transfer) {
 }
 
 void CurlTransfer::Finish(CURLcode result) {
-  if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+  if (result != CURLE_OK) return Fail(m_curl.easyStrerror(result));
   long status = 0;
-  curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+  m_curl.easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
   if (!IsSuccess(status)) return Fail("HTTP status " + std::to_string(status));
 
   const char* finalUrl = "";
-  curl_easy_getinfo(m_handle, CURLINFO_EFFECTIVE_URL, &finalUrl);
+  m_curl.easyGetinfo(m_handle, CURLINFO_EFFECTIVE_URL, &finalUrl);
   if (const auto download = std::exchange(m_download, {}).lock()) download->Succeed(std::move(m_body), finalUrl);
 }
 

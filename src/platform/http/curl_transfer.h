@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/http/curl_library.h"
 #include "platform/http/http_client.h"
 #include "platform/http/pending_download.h"
 
 namespace zv {
 
+// Without a multi handle, as when libcurl cannot be opened, it fails at once.
 class CurlTransfer {
  public:
   CurlTransfer(CURLM* multi, const HttpRequest& request, const std::filesystem::path& caFile,
@@ -30,6 +32,7 @@ class CurlTransfer {
   bool Configure(const HttpRequest& request, const std::filesystem::path& caFile);
   void Fail(std::string error);
 
+  const CurlLibrary& m_curl;
   CURLM* m_multi;
   CURL* m_handle;
   std::weak_ptr<PendingDownload> m_download;
