@@ -26,6 +26,14 @@ class SharedLibrary {
   mutable bool m_Missing = false;
 };
 
+// A library's table of functions, which the first thread that asks for it fills: a struct with a SharedLibrary and
+// then the functions, each found with ZV_FIND.
+template <typename Table>
+const Table& Opened() {
+  static const Table table;
+  return table;
+}
+
 }  // namespace zv
 
 // The function as its header declares it, without a link to it: ZV_FIND(library, curl_easy_init).

@@ -40,11 +40,6 @@ void HushAlsa() {
 
 // SDL_mixer brings its decoders and a synthesiser, some forty libraries, so the thread that plays opens it.
 struct MixerLibrary {
-  static const MixerLibrary& Get() {
-    static const MixerLibrary library;
-    return library;
-  }
-
   SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
   decltype(&Mix_OpenAudio) openAudio = ZV_FIND(library, Mix_OpenAudio);
   decltype(&Mix_AllocateChannels) allocateChannels = ZV_FIND(library, Mix_AllocateChannels);
@@ -70,7 +65,7 @@ bool OpenDevice(const MixerLibrary& mix) {
 // The open device. It is used by one thread.
 class Mixer {
  public:
-  Mixer() : m_Mix(MixerLibrary::Get()), m_Open(OpenDevice(m_Mix)) {
+  Mixer() : m_Mix(Opened<MixerLibrary>()), m_Open(OpenDevice(m_Mix)) {
     if (m_Open) m_Mix.allocateChannels(kChannels);
   }
   Mixer(const Mixer&) = delete;

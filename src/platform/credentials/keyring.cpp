@@ -20,11 +20,6 @@ constexpr SecretSchema kSchema{
 
 // With GIO and GLib, found through it.
 struct SecretLibrary {
-  static const SecretLibrary& Get() {
-    static const SecretLibrary library;
-    return library;
-  }
-
   SharedLibrary library{"libsecret-1.so.0"};
   decltype(&secret_password_lookup_sync) lookup = ZV_FIND(library, secret_password_lookup_sync);
   decltype(&secret_password_store_sync) store = ZV_FIND(library, secret_password_store_sync);
@@ -59,13 +54,13 @@ bool HasSessionBus() {
 
 // Whatever it holds was made through the library, which is then open.
 Keyring::~Keyring() {
-  if (m_bus) SecretLibrary::Get().objectUnref(m_bus);
-  if (m_cancel) SecretLibrary::Get().objectUnref(m_cancel);
+  if (m_bus) Opened<SecretLibrary>().objectUnref(m_bus);
+  if (m_cancel) Opened<SecretLibrary>().objectUnref(m_cancel);
 }
 
 std::string Keyring::Load(const std::string& key) {
   if (!Connect()) return {};
-  const SecretLibrary& secret = SecretLibrary::Get();
+  const SecretLibrary& secret = Opened<SecretLibrary>();
   gchar* found = secret.lookup(&kSchema, m_cancel, nullptr, kProfile, m_profile.c_str(), kKey, key.c_str(), nullptr);
   std::string result = found ? found : "";
   secret.passwordFree(found);
@@ -74,7 +69,7 @@ std::string Keyring::Load(const std::string& key) {
 
 void Keyring::Store(const std::string& key, const std::string& secret) {
   if (!Connect()) return;
-  const SecretLibrary& library = SecretLibrary::Get();
+  const SecretLibrary& library = Opened<SecretLibrary>();
   if (secret.empty()) {
     library.clear(&kSchema, m_cancel, nullptr, kProfile, m_profile.c_str(), kKey, key.c_str(), nullptr);
   } else {
@@ -86,11 +81,11 @@ void Keyring::Store(const std::string& key, const std::string& secret) {
 void Keyring::Cancel() {
   const std::lock_guard lock(m_mutex);
   m_cancelled = true;
-  if (m_cancel) SecretLibrary::Get().cancellableCancel(m_cancel);
+  if (m_cancel) Opened<SecretLibrary>().cancellableCancel(m_cancel);
 }
 
 bool Keyring::Connect() {
-  const SecretLibrary& secret = SecretLibrary::Get();
+  const SecretLibrary& secret = Opened<SecretLibrary>();
   if (!secret.library.IsComplete()) return false;
   {
     const std::lock_guard lock(m_mutex);

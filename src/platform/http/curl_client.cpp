@@ -44,11 +44,11 @@ class CurlClient final : public HttpClient {
     const std::lock_guard lock(m_mutex);
     change();
     m_told.notify_one();
-    if (m_multi) CurlLibrary::Get().multiWakeup(m_multi);
+    if (m_multi) Opened<CurlLibrary>().multiWakeup(m_multi);
   }
 
   void Run() {
-    const CurlLibrary& curl = CurlLibrary::Get();
+    const CurlLibrary& curl = Opened<CurlLibrary>();
     CURLM* multi = nullptr;
     if (curl.library.IsComplete()) {
       // Setting up TLS takes milliseconds, so it too happens away from the frame.
@@ -73,7 +73,7 @@ class CurlClient final : public HttpClient {
   }
 
   void Advance() {
-    const CurlLibrary& curl = CurlLibrary::Get();
+    const CurlLibrary& curl = Opened<CurlLibrary>();
     int count = 0;
     if (m_multi) curl.multiPerform(m_multi, &count);
     while (const CURLMsg* finished = m_multi ? curl.multiInfoRead(m_multi, &count) : nullptr) {

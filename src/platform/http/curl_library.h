@@ -8,8 +8,6 @@
 namespace zv {
 
 struct CurlLibrary {
-  static const CurlLibrary& Get();
-
   SharedLibrary library{"libcurl.so.4"};
   decltype(&curl_global_init) globalInit = ZV_FIND(library, curl_global_init);
   decltype(&curl_easy_init) easyInit = ZV_FIND(library, curl_easy_init);

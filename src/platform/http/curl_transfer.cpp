@@ -24,7 +24,7 @@ std::string HostsWithoutProxy() {
 
 CurlTransfer::CurlTransfer(CURLM* multi, const HttpRequest& request, const std::filesystem::path& caFile,
                            std::weak_ptr<PendingDownload> download)
-    : m_curl(CurlLibrary::Get()),
+    : m_curl(Opened<CurlLibrary>()),
       m_multi(multi),
       m_handle(multi ? m_curl.easyInit() : nullptr),
       m_download(std::move(download)),

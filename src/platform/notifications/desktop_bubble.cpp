@@ -14,11 +14,6 @@ namespace {
 
 // Opened by the first bubble's thread, and GObject through it.
 struct NotifyLibrary {
-  static const NotifyLibrary& Get() {
-    static const NotifyLibrary library;
-    return library;
-  }
-
   SharedLibrary library{"libnotify.so.4"};
   decltype(&notify_is_initted) isInitted = ZV_FIND(library, notify_is_initted);
   decltype(&notify_init) init = ZV_FIND(library, notify_init);
@@ -35,7 +30,7 @@ void ShowDesktopBubble(const Notification& notification) {
   if (!HasSessionBus() || busy.test_and_set()) return;
   const std::string icon = AssetPath("art/notify/" + notification.largeIcon + ".png");
   std::thread([notification, icon] {
-    const NotifyLibrary& notify = NotifyLibrary::Get();
+    const NotifyLibrary& notify = Opened<NotifyLibrary>();
     if (notify.library.IsComplete() && (notify.isInitted() || notify.init("Zevaro"))) {
       NotifyNotification* bubble =
           notify.notificationNew(notification.title.c_str(), notification.text.c_str(), icon.c_str());
