@@ -59,6 +59,23 @@ TEST(ArenaScreen, SaysWhenAMatchIsAlreadyRunning) {
   EXPECT_TRUE(game.Sees("mark_wrong") && game.Sees("#7"));
 }
 
+TEST(ArenaScreen, AWatcherWhoSitsDownWatchesOnUntilTheMatchMovesOn) {
+  const std::pair<const char*, ParamObject> pushes[] = {
+      {"mivo_arena_show_question", SomeQuestion(2, 0)},
+      {"show_result_question", Result(-1)},
+      {"mivo_arena_finish_match", ParamObject().PutArray("list_victory", {}).PutFloat("delay_time_finish_match", 3)},
+      {"mivo_arena_reset_match", ParamObject().PutInt("game_secession", 8)},
+  };
+  for (const auto& [push, params] : pushes) {
+    Driver game = Joined({}, 2);
+    SitDown(game);
+    EXPECT_TRUE(game.Sees("waiting_match")) << push;
+    EXPECT_FALSE(game.Sees("invitation") || game.Sees("play")) << push;
+    game.Reply(push, params);
+    EXPECT_FALSE(game.Sees("waiting_match")) << push;
+  }
+}
+
 TEST(ArenaScreen, KeepsThePlayersPlaceFreeUntilTheReset) {
   Driver game = Joined();
   game.Tap("play");

@@ -79,6 +79,7 @@ void MIVOArenaGameBehaviour::OnReset(const ParamObject& params) {
   UpdateTotalPlayer();
   PlaySound("message_sent");
   SetSeated(false);
+  ShowWaitingMatch(false);
   HideAllBGSelect();
   mivoState = MIVOArenaState::VIEW;
 }
@@ -111,10 +112,11 @@ void MIVOArenaGameBehaviour::SetMatchNumber(int number) {
   m_View.txtSecssion->SetText(fmt::format("#{}", number));
 }
 
+// A watcher who sits down during a match watches on until the next question, result or match end says otherwise.
 void MIVOArenaGameBehaviour::SetSeated(bool seated) const {
   m_View.myPlayer.Owner().SetActive(seated);
   m_View.goBtnPlayNow.Owner().SetActive(!seated);
-  ShowWaitingMatch(false);
+  m_View.invitation.SetActive(!seated && !m_View.waitingMatch.Active());
 }
 
 void MIVOArenaGameBehaviour::ShowWaitingMatch(bool shown) const {
