@@ -1,6 +1,7 @@
 #include "core/util/format_money.h"
 #include "localserver/server.h"
 #include "tests/games/betting/scripted_table.h"
+#include "tools/drive/sight.h"
 
 namespace zv {
 namespace {
@@ -82,11 +83,17 @@ TEST(BaCay, TheResultOpensOnlyTheHandsThatAreStillClosed) {
   EXPECT_FALSE(game.Sees("reveal"));
   EXPECT_TRUE(game.Sees("Nặn bài"));
 
-  // The next match's countdown stands where the last match's timer did.
+  // The last match's timer runs out by itself, beside the next match's countdown.
   game.Reply("new_match");
-  EXPECT_FALSE(game.Sees("Nặn bài"));
   EXPECT_FALSE(game.Sees(CardPath(8)));
   EXPECT_EQ(game.SpriteName(CardPath(8)), "cards/52");
+  game.Frame();
+  ASSERT_TRUE(game.Sees("Nặn bài") && game.Sees("countdown"));
+  const Sight sight;
+  EXPECT_TRUE(sight.Bounds(sight.Find("phase_timer")).Intersection(sight.Bounds(sight.Find("countdown"))).Empty());
+  game.Wait(9.5);
+  EXPECT_FALSE(game.Sees("Nặn bài"));
+  EXPECT_TRUE(game.Sees("countdown"));
 }
 
 TEST(BaCay, ARunningMatchIsRestoredAndItsCardsFollowTheirSeat) {

@@ -34,7 +34,7 @@ bool BaCayController::UpdateResponse(std::string_view extCmd, const ParamObject&
 }
 
 void BaCayController::InitPositionConfig() {
-  m_Own = BuildView(GamePart());
+  m_Own = BuildView(GamePart(), m_View.phaseTimer);
   m_Own.bet->SetOnClick([this] { BtBetOnClick(); });
   m_Own.reveal->SetOnClick([this] { BtMoBaiOnClick(); });
   mPotBetLabel = AddSeatPots(GamePart(), MAX_PLAYER, kPotChip);
@@ -45,10 +45,8 @@ void BaCayController::InitPositionConfig() {
   countEndDrag = 0;
 }
 
+// The phase timers run out by themselves, beside the start countdown.
 void BaCayController::ResetMatch() {
-  // A phase of the last match would otherwise run on under the next one's start countdown, in the same place.
-  mCountdownTimeOpenCard = mCountdownTimeBet = 0;
-  m_View.phaseTimer.SetActive(false);
   mCtrlDepthCard = kFirstCardDepth;
   for (const PlayerController* player : Players()) player->ShowLabelCenter(false, "");
   for (CardController& card : mCardController) {

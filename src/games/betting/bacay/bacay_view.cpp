@@ -10,6 +10,8 @@ namespace {
 constexpr Vec2 kButtonSize{196, 66};
 constexpr Vec2 kButtonAt{520, -300};
 constexpr Vec2 kRaiseBoardAt{244, -284};
+// Beside the start countdown in the middle, which the last match's timer may outlast, and clear of the pots.
+constexpr Vec2 kPhaseTimerAt{165, 60};
 
 // Within a seat. Amounts rise from there to just above the cards.
 constexpr Vec2 kUnderPlate{0, -76};
@@ -30,8 +32,9 @@ void MoveContent(const Node& seat, Vec2 by) {
 
 }  // namespace
 
-View BuildView(const Node& part) {
+View BuildView(const Node& part, const Node& phaseTimer) {
   View view;
+  phaseTimer.SetPosition(kPhaseTimerAt);
   ui::Decal(part, "bacay/print", {}, {0, -50});
   ReservePosition(part, "pot_template");
 

@@ -25,7 +25,8 @@ struct View {
   Handle<Button> reveal;  // 6/0/1/2
 };
 
-View BuildView(const Node& part);
+// Also moves the table's phase timer to where Ba Cây has room for it.
+View BuildView(const Node& part, const Node& phaseTimer);
 // The cards lie on the avatar, so whatever else is there moves aside.
 void MakeRoomForCards(const SeatView& seat, bool own);
 // Another seat's row of cards would hide its avatar, which so slides beside the row while there is one, towards the
