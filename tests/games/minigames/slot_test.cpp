@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "core/scene/scene_main.h"
 #include "tests/games/minigames/jackpot_fixtures.h"
 
 namespace zv {
@@ -96,6 +99,32 @@ TEST(SlotMachine, WinIsHeldBackShownAndThenItsLinesCycle) {
   EXPECT_FALSE(game.Sees(kWindow + "/reels/3/2/frame"));
   game.Wait(20);
   EXPECT_THAT(ShownLines(game, kWindow), IsEmpty());
+}
+
+// The player's close and the server's end the display at once; closing every game at a change of screen lets it run
+// on while the panel fades.
+TEST(SlotMachine, OnlyItsOwnClosingStopsTheDisplayOfASpin) {
+  struct Closing {
+    const char* name;
+    std::function<void(Driver&)> close;
+    int lineShownAfter;
+  };
+  const Closing closings[] = {
+      {"close button", [](Driver& game) { game.Tap("close_slot"); }, 3},
+      {"leave reply", [](Driver& game) { game.Reply("slotmachine_leave_room"); }, 3},
+      {"every game", [](Driver&) { SceneMain::Instance().ExitAllMinigames(); }, 11},
+  };
+  for (const Closing& closing : closings) {
+    Driver game = Slot();
+    Spin(game, Accepted(8000, {3, 5, 11, 3}));
+    WaitForSound(game, "slot_low_win");
+    game.Wait(8.2);
+    ASSERT_THAT(ShownLines(game, kWindow), ElementsAre(3)) << closing.name;
+    closing.close(game);
+    game.Wait(0.45);
+    EXPECT_TRUE(game.Find("SlotmachinePanel")) << closing.name;
+    EXPECT_THAT(ShownLines(game, kWindow), ElementsAre(closing.lineShownAfter)) << closing.name;
+  }
 }
 
 TEST(SlotMachine, BonusGameLeadsOnToFreeSpinsWhichDoNotRepeatTheJackpot) {

@@ -62,10 +62,9 @@ bool SlotmachineController::UpdateResponse(std::string_view extCmd, const ParamO
   return m_GameObject && replies.Dispatch(*this, extCmd, extParams);
 }
 
-void SlotmachineController::Destroy(bool update_money) {
-  StopKept();
-  CloseTable(update_money);
-}
+// Stops nothing, so that what a spin still shows runs on while the panel fades; the close button and the leave
+// reply stop it first.
+void SlotmachineController::Destroy(bool update_money) { CloseTable(update_money); }
 
 void SlotmachineController::SetDepthPanel(int depth) const {
   if (!m_GameObject) return;
@@ -95,6 +94,7 @@ void SlotmachineController::BtGuideOnClick() const { FadeBoard(m_View->guide, tr
 
 void SlotmachineController::CloseOnClick() {
   AudioManager::Instance().PlayBGMusicBySetting();
+  StopKept();
   Destroy(true);
 }
 
@@ -159,11 +159,12 @@ void SlotmachineController::OnUpdateJackpot(const ParamObject& params) {
 }
 
 void SlotmachineController::OnJackpotLog(const ParamObject& params) const {
-  FillJackpotLog(m_View->log, params, "yyy/MM/dd hh:mm:ss");
+  FillJackpotLog(m_View->log, params, "yyy/MM/dd HH:mm:ss");
 }
 
 void SlotmachineController::OnLeaveRoom() {
   OpenFlag(kGame) = false;
+  StopKept();
   Destroy(true);
 }
 
