@@ -201,5 +201,15 @@ TEST(Mail, OnlyTheFirstOpeningCountsAndOnlyPersonalMailIsReported) {
                           "lobby.read_personal_message id=72", "lobby.get_admin_message"));
 }
 
+TEST(Mail, SaysWhenAMailCameOnTheTwentyFourHourClock) {
+  setenv("TZ", "ICT-7", 1);
+  tzset();
+  Driver game = Driver::Scripted("lobby");
+  TapThrough(game, {"open_mail"});
+  game.Reply("get_user_message", R"({"user_message": [
+      {"id": 71, "title": "Mới", "content": "Thư một", "gen_date": 1798535200000, "is_read": 0, "is_gift": 0}]})");
+  EXPECT_THAT(game.Texts(), Contains("2026-12-29 16:06:40"));
+}
+
 }  // namespace
 }  // namespace zv

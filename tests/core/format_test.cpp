@@ -54,6 +54,18 @@ TEST(Format, DatesAreLocalAndOnTheTwelveHourClock) {
   EXPECT_EQ(FormatMoney::formatDate(kNewYear + 17 * kHour, "yyy/MM/dd hh"), "2026/01/02 12");
 }
 
+TEST(Format, DatesTellTheHourOnTheTwentyFourHourClock) {
+  setenv("TZ", "ICT-7", 1);
+  tzset();
+  const std::tuple<int64_t, std::string_view, std::string_view> cases[] = {
+      {1'798'535'200'000, "HH:mm", "16:06"},
+      {1'798'563'900'000, "HH:mm", "00:05"},
+      {1'798'535'200'000, "yyyy-MM-dd HH:mm:ss", "2026-12-29 16:06:40"},
+      {1'798'563'900'000, "yyy/MM/dd HH:mm:ss", "2026/12/30 00:05:00"},
+  };
+  for (const auto& [millis, pattern, text] : cases) EXPECT_EQ(FormatMoney::formatDate(millis, pattern), text) << text;
+}
+
 TEST(Format, NamesAndDigests) {
   EXPECT_EQ(Config.GetCardNameByCardId(0), "Át  Cơ");
   EXPECT_EQ(Config.GetCardNameByCardId(35), "10  Bích");

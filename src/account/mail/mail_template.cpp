@@ -61,7 +61,7 @@ Handle<MailRow> AddMailRow(const Node& grid, const Mail& mail, std::function<voi
   row->title =
       ui::Text(node, "title", {-322, 0}, mail.title, ui::kStrong.Sized(22).Pivoted(kLeft).Fit(510).NoSmallerThan(22));
   row->SetIcon(mail.icon);
-  ui::Text(node, "date", {386, 0}, FormatMoney::formatDate(mail.sentMillis, "yyyy-MM-dd hh:mm:ss"),
+  ui::Text(node, "date", {386, 0}, FormatMoney::formatDate(mail.sentMillis, "yyyy-MM-dd HH:mm:ss"),
            ui::kSmall.Pivoted(kRight).Fit(184));
   ui::Tappable(node, kRowSize, [row, onTap = std::move(onTap)] { onTap(*row); });
   return row;

@@ -49,7 +49,8 @@ std::string FormatMoney::formatDate(int64_t unixDate, std::string_view format) {
       {"yyy", year},
       {"MM", local.tm_mon + 1},
       {"dd", local.tm_mday},
-      {"hh", (local.tm_hour + 11) % 12 + 1},
+      {"HH", local.tm_hour},                  // 00..23
+      {"hh", (local.tm_hour + 11) % 12 + 1},  // 01..12
       {"mm", local.tm_min},
       {"ss", local.tm_sec},
   };

@@ -13,7 +13,8 @@ struct FormatMoney {
   // 1.9K, 12.3M, 1B: one decimal, truncated.
   static std::string formatShorter(int64_t m);
 
-  // Milliseconds since 1970, in local time. The pattern knows yyyy, yyy, MM, dd, hh (01..12), mm and ss.
+  // Milliseconds since 1970, in local time. The pattern knows yyyy, yyy, MM, dd, HH (00..23), hh (01..12, with no
+  // AM or PM after it), mm and ss.
   static std::string formatDate(int64_t unixDate, std::string_view format);
   static std::string formatDateTime(int64_t unixDate);
   // h:mm from an hour, m:ss from a minute, else the seconds alone.

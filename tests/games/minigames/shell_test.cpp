@@ -150,5 +150,31 @@ TEST(JackpotLabels, InventedAmountCreepsUpToItsCeiling) {
   EXPECT_EQ(fake->Amount(), end);
 }
 
+TEST(MiniGameLogs, SayWhenOnTheTwentyFourHourClock) {
+  setenv("TZ", "ICT-7", 1);
+  tzset();
+  constexpr std::string_view kJackpot = R"({"jackpots": [
+      {"bet": 100, "gen_date": 1798535200000, "money": 5000, "fb_name": "Hổ"}]})";
+  struct Log {
+    std::string_view screen, button, reply, params, date;
+  };
+  const Log logs[] = {
+      {"slot", "open_log", "slotmachine_jackpot_log", kJackpot, "2026/12/29 16:06:40"},
+      {"eggslot", "open_log", "easter_egg_jackpot_log", kJackpot, "2026/12/29 16:06:40"},
+      {"minipoker", "open_log", "minipoker_jackpot_log", kJackpot, "2026-12-29 16:06:40"},
+      {"taixiu", "taixiu_log", "get_log_taixiu", R"({"log_taixiu": [{"session": 7, "gen_date": 1798535200000,
+          "bet_type": 1, "dice1": 1, "dice2": 2, "dice3": 3, "result_type": 0, "bet_money": 5000,
+          "return_money": 0, "win_money": 0, "name": "Hổ", "id": 1}]})",
+       "2026-12-29 16:06:40"},
+  };
+  for (const Log& log : logs) {
+    Driver game = Driver::Scripted(log.screen);
+    game.Tap(log.button);
+    game.Reply(log.reply, log.params);
+    game.Wait(0.3);
+    EXPECT_THAT(game.Texts(), Contains(std::string(log.date))) << log.screen;
+  }
+}
+
 }  // namespace
 }  // namespace zv

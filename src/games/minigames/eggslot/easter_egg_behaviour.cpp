@@ -133,7 +133,7 @@ void EasterEggBehaviour::GetEasterEggJackpotLog() const {
 }
 
 void EasterEggBehaviour::SetJackpotLog(const ParamObject& reply) const {
-  FillJackpotLog(m_View.log, reply, "yyy/MM/dd hh:mm:ss");
+  FillJackpotLog(m_View.log, reply, "yyy/MM/dd HH:mm:ss");
 }
 
 }  // namespace zv

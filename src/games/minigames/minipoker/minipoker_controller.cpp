@@ -145,7 +145,7 @@ void MiniPokerController::OnUpdateJackpot(const ParamObject& params) {
 }
 
 void MiniPokerController::OnJackpotLog(const ParamObject& params) const {
-  FillJackpotLog(m_View->log, params, "yyyy-MM-dd hh:mm:ss");
+  FillJackpotLog(m_View->log, params, "yyyy-MM-dd HH:mm:ss");
   FadeBoard(m_View->log, true);
 }
 

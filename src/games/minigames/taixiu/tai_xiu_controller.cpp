@@ -22,7 +22,7 @@ TaiXiuLogRow ReadLogRow(const ParamObject& entry) {
   const auto amount = [&](const char* key) { return FormatMoney::formatShorter(entry.GetLong(key)); };
   const int64_t dice[] = {entry.GetInt("dice1"), entry.GetInt("dice2"), entry.GetInt("dice3")};
   return {fmt::format("#{}", entry.GetLong("session")),
-          FormatMoney::formatDate(entry.GetLong("gen_date"), "yyyy-MM-dd hh:mm:ss"),
+          FormatMoney::formatDate(entry.GetLong("gen_date"), "yyyy-MM-dd HH:mm:ss"),
           side("bet_type"),
           fmt::format("{}:{}:{} {}({})", dice[0], dice[1], dice[2], dice[0] + dice[1] + dice[2], side("result_type")),
           amount("bet_money"),
