@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/config/config.h"
@@ -68,6 +69,7 @@ TEST(Connection, UnreachableServerIsSaidAndCanBeTriedAgain) {
       Driver::Scripted("login", {.adjustPlatform = [&](Platform& platform) {
                          platform.makeGameClient = [&] { return MakeMemoryClient([&] { return ++dialled, nullptr; }); };
                        }});
+  testing::internal::CaptureStderr();
   for (int attempt = 1; attempt <= 2; ++attempt) {
     game.Tap("quick_login");
     game.Wait(4.5);
@@ -75,6 +77,11 @@ TEST(Connection, UnreachableServerIsSaidAndCanBeTriedAgain) {
     EXPECT_THAT(game.Texts(), Contains("Không thể kết nối đến Server vui lòng kiểm tra kết nối mạng và thử lại!"));
     EXPECT_FALSE(game.Mask() || game.Sees("DisconnectDialog"));
   }
+  // One line for each failed attempt, and none for the frames in between.
+  const std::string told = testing::internal::GetCapturedStderr();
+  const std::string line = fmt::format("Cannot connect to the game server at {}:{}: refused\n", Config.__HOST_SERVER__,
+                                       Config.__PORT_SERVER__);
+  EXPECT_EQ(told, line + line);
 }
 
 TEST(GlobalReplies, NoticesPassOnlyThroughTheOpenGateButAreAlwaysTaken) {

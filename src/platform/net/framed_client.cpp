@@ -1,5 +1,7 @@
 #include "platform/net/framed_client.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,8 @@ class FramedClient final : public GameClient {
   void Connect(const ServerAddress& address) override {
     if (m_State != State::kNew) return;
     m_State = State::kConnecting;
+    m_Server = address.host.find(':') == std::string::npos ? fmt::format("{}:{}", address.host, address.port)
+                                                           : fmt::format("[{}]:{}", address.host, address.port);
     m_ConnectDeadline = m_Transport->Now() + m_Times.connectSeconds;
     m_Transport->Open(address.host, address.port);
   }
@@ -96,6 +100,8 @@ class FramedClient final : public GameClient {
     if (!IsLive()) return;
     m_Transport->Close();
     const bool wasConnected = std::exchange(m_State, State::kClosed) == State::kConnected;
+    // The player is told only that there is no connection; whoever set up the server needs to know why.
+    if (!wasConnected) fmt::print(stderr, "Cannot connect to the game server at {}: {}\n", m_Server, reason);
     m_Events.push_back({.type = wasConnected ? Type::kConnectionLost : Type::kConnection, .reason = reason});
   }
 
@@ -138,6 +144,7 @@ class FramedClient final : public GameClient {
 
   std::unique_ptr<Transport> m_Transport;
   LinkTimes m_Times;
+  std::string m_Server;  // host:port, as it was asked for
   State m_State = State::kNew;
   wire::FrameDecoder m_Decoder;
   std::vector<NetEvent> m_Events;

@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/net/connect_failure.h"
+
 namespace zv {
 namespace {
 
@@ -51,9 +53,11 @@ class Connection {
       m_Stream.emplace(m_Io, context);
       if (!ExpectPeer(m_Stream->native_handle(), host)) return End("bad host name");
       asio::async_connect(m_Stream->lowest_layer(), endpoints, [this](std::error_code error, const tcp::endpoint&) {
-        error ? End(error.message()) : Handshake();
+        error ? End(DescribeConnectFailure(error, X509_V_OK, error.message())) : Handshake();
       });
       m_Io.run();
+    } catch (const std::system_error& error) {
+      End(DescribeConnectFailure(error.code(), X509_V_OK, error.what()));
     } catch (const std::exception& error) {
       End(error.what());
     }
@@ -96,7 +100,9 @@ class Connection {
   void Handshake() {
     m_Stream->lowest_layer().set_option(tcp::no_delay(true));
     m_Stream->async_handshake(asio::ssl::stream_base::client, [this](std::error_code error) {
-      if (error) return End(error.message());
+      if (error) {
+        return End(DescribeConnectFailure(error, SSL_get_verify_result(m_Stream->native_handle()), error.message()));
+      }
       Read();
       const std::scoped_lock lock(m_Mutex);
       m_News.opened = true;

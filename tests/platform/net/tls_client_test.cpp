@@ -1,6 +1,7 @@
 #include "platform/net/tls_client.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
@@ -82,11 +83,18 @@ class TlsClient : public testing::Test {
     return user;
   }
 
-  // Why the connection was not made; empty if it was.
+  // Why the connection was not made; empty if it was. A failure is also told on standard error, once, however often
+  // the game polls afterwards.
   static std::string Failure(EventReader client, const std::string& host, int port) {
+    testing::internal::CaptureStderr();
     client->Connect({.host = host, .port = port});
     const NetEvent event = client.Next(Type::kConnection);
+    for (int frame = 0; frame < 3; ++frame) client.IsQuiet();
+    const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(event.success, event.reason.empty());
+    EXPECT_EQ(told, event.success
+                        ? ""
+                        : fmt::format("Cannot connect to the game server at {}:{}: {}\n", host, port, event.reason));
     return event.reason;
   }
 
@@ -107,7 +115,7 @@ TEST_F(TlsClient, PlaysOnTheLocalServerUntilItVanishes) {
 
   host.reset();
   client.Next(Type::kConnectionLost);
-  EXPECT_THAT(Failure(Client(), "127.0.0.1", port), HasSubstr("refused"));
+  EXPECT_EQ(Failure(Client(), "127.0.0.1", port), "the server refused the connection");
 }
 
 TEST_F(TlsClient, IsDroppedByTheLocalServerForASecondLoginOrAnOversizedFrame) {
@@ -125,17 +133,19 @@ TEST_F(TlsClient, IsDroppedByTheLocalServerForASecondLoginOrAnOversizedFrame) {
 TEST_F(TlsClient, RefusesAnUntrustedCertificateOrAnotherName) {
   const server::Host host({.dataDir = m_Folder.Path()});
   const auto otherCertificate = server::LoadOrCreateIdentity(m_Folder / "other").certificateFile;
-  const auto kUnverified = HasSubstr("certificate verify failed");
-  EXPECT_THAT(Failure(EventReader(MakeTlsClient(otherCertificate)), "localhost", host.Port()), kUnverified);
-  EXPECT_THAT(Failure(EventReader(MakeTlsClient({})), "localhost", host.Port()), kUnverified);
+  const std::string kUntrusted = "the server's certificate is not trusted (self-signed certificate)";
+  EXPECT_EQ(Failure(EventReader(MakeTlsClient(otherCertificate)), "localhost", host.Port()), kUntrusted);
+  EXPECT_EQ(Failure(EventReader(MakeTlsClient({})), "localhost", host.Port()), kUntrusted);
   EXPECT_NE(Failure(EventReader(MakeTlsClient(m_Folder / "missing.pem")), "localhost", host.Port()), "");
 
   // "127.1" reaches the same server under a name that its certificate does not hold.
-  EXPECT_THAT(Failure(Client(), "127.1", host.Port()), kUnverified);
+  EXPECT_EQ(Failure(Client(), "127.1", host.Port()),
+            "the server's certificate is for another name (hostname mismatch)");
   EXPECT_NE(Failure(Client(), "", host.Port()), "");
   Peer elsewhere("127.0.0.2");
   elsewhere.Serve(m_Identity, "", false);
-  EXPECT_THAT(Failure(Client(), "127.0.0.2", elsewhere.Port()), kUnverified);
+  EXPECT_EQ(Failure(Client(), "127.0.0.2", elsewhere.Port()),
+            "the server's certificate is for another name (IP address mismatch)");
 }
 
 TEST_F(TlsClient, GivesUpOnAServerThatNeverShakesHands) {
