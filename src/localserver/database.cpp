@@ -58,6 +58,11 @@ void Database::AddSchema(std::string statements) {
   }
 }
 
+void Database::AddOpening(std::function<void()> work) {
+  if (m_Connection) return work();
+  m_Openings.push_back(std::move(work));
+}
+
 int64_t Database::LastInsertedId() { return sqlite3_last_insert_rowid(Connection()); }
 int Database::ChangedRows() { return sqlite3_changes(Connection()); }
 
@@ -73,6 +78,7 @@ sqlite3* Database::Connection() {
   RunScript(connection, kSettings);
   RunScript(connection, "BEGIN IMMEDIATE;" + m_Schema + "COMMIT;");
   m_Connection = std::move(opened);
+  for (const auto& work : std::exchange(m_Openings, {})) work();
   return connection;
 }
 

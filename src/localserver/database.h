@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,10 @@ class Database {
 
   // "CREATE … IF NOT EXISTS" statements, run when the file is opened.
   void AddSchema(std::string statements);
+  // Runs when the file is opened, after the schema and before any other statement.
+  void AddOpening(std::function<void()> work);
+  // Empty for a database in memory.
+  const std::filesystem::path& File() const { return m_File; }
 
   // Returns how many rows were changed.
   template <typename... Values>
@@ -89,6 +94,7 @@ class Database {
 
   std::filesystem::path m_File;
   std::string m_Schema;
+  std::vector<std::function<void()>> m_Openings;
   std::unique_ptr<sqlite3, Closer> m_Connection;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
 };

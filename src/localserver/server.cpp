@@ -20,6 +20,7 @@ Server::Server(ServerOptions options)
       m_Random(m_Options.seed),
       m_Database(DatabaseFile(m_Options.dataDir)),
       m_Accounts(m_Database),
+      m_Stakes(m_Database, m_Accounts),
       m_Files(m_Options),
       m_Bots(MakeBots(m_Files)) {
   Add<GameRoom>(std::string(kLobbyRoom));

@@ -17,6 +17,7 @@
 #include "localserver/database.h"
 #include "localserver/files.h"
 #include "localserver/game_room.h"
+#include "localserver/held_stakes.h"
 #include "localserver/random.h"
 #include "localserver/server_options.h"
 #include "localserver/session.h"
@@ -68,6 +69,8 @@ class Server {
   Random& Rng() { return m_Random; }
   Database& Db() { return m_Database; }
   AccountStore& Accounts() { return m_Accounts; }
+  // Where a room takes a stake that it keeps across time, and settles it.
+  HeldStakes& Stakes() { return m_Stakes; }
   FileService& Files() { return m_Files; }
   const std::vector<Bot>& Bots() const { return m_Bots; }
   // Where a client finds <assets>/art/served/<name>.png.
@@ -90,6 +93,7 @@ class Server {
   Random m_Random;
   Database m_Database;
   AccountStore m_Accounts;
+  HeldStakes m_Stakes;
   FileService m_Files;
   std::vector<Bot> m_Bots;
   std::vector<std::shared_ptr<void>> m_Installed;

@@ -1,0 +1,40 @@
+// The money that rooms have taken from accounts and not settled yet, written down as it is taken, so that a server that
+// dies before settling gives it back when it starts again.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "localserver/accounts.h"
+#include "localserver/database.h"
+
+namespace zv::server {
+
+// Several servers may share one database. Each writes down only its own holdings, and the one that opens the file while
+// no other has it open gives back whatever is left, one holding to a transaction, before anything else is done.
+class HeldStakes {
+ public:
+  HeldStakes(Database& database, AccountStore& accounts);
+  HeldStakes(const HeldStakes&) = delete;
+  HeldStakes& operator=(const HeldStakes&) = delete;
+  ~HeldStakes();
+
+  // Takes the money from the account and writes down that the room holds it, as one. False, with nothing taken, if the
+  // amount is negative or above the balance.
+  [[nodiscard]] bool Take(int userId, std::string_view room, int64_t money);
+  // Pays part of what the room holds for the account back into it. Throws if the room holds less.
+  void Return(int userId, std::string_view room, int64_t money);
+  // Strikes off everything that the room holds. It belongs in the transaction that pays out what the stakes have won.
+  void Settle(std::string_view room);
+
+ private:
+  void Open();
+  void RefundLeftovers();
+
+  Database& m_Database;
+  AccountStore& m_Accounts;
+  int64_t m_Holder;
+  int m_Lock = -1;
+};
+
+}  // namespace zv::server
