@@ -81,6 +81,7 @@ void DiceRoom::FinishRound() {
   m_Phase = Phase::kSettled;
   Transaction transaction(m_Server.Db());
   Settle();
+  m_Server.Stakes().Settle(Name());
   transaction.Commit();
 }
 

@@ -38,6 +38,7 @@ class DiceRoom : public GameRoom {
   // Once a second while betting is open.
   virtual void PlaceBotBets() = 0;
   virtual void AnnounceThrow() = 0;
+  // Pays out what the stakes have won. The stakes are struck off in the same transaction.
   virtual void Settle() = 0;
 
   int64_t Round() const { return m_Round; }

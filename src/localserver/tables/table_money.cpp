@@ -44,6 +44,22 @@ int64_t TableRoom::Transfer(int from, int to, int64_t amount) {
   return taken;
 }
 
+int64_t TableRoom::Stake(int seat, int64_t amount) {
+  Seat& holder = m_Seats[seat];
+  if (holder.isBot) return Collect(seat, amount);
+  const int64_t taken = std::clamp<int64_t>(amount, 0, Balance(seat));
+  if (!m_Server.Stakes().Take(holder.userId, Name(), taken)) throw std::range_error("a seat cannot stake");
+  return taken;
+}
+
+void TableRoom::ReturnStake(int seat, int64_t amount) {
+  if (amount < 0) throw std::range_error("a stake returned cannot be negative");
+  if (m_Seats[seat].isBot) return Credit(seat, amount);
+  m_Server.Stakes().Return(m_Seats[seat].userId, Name(), amount);
+}
+
+void TableRoom::SettleStakes() { m_Server.Stakes().Settle(Name()); }
+
 void TableRoom::RecordResult(int seat, int64_t moneyChange) {
   if (m_Seats[seat].isBot) return;
   m_Server.Db().Run(

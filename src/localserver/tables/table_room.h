@@ -104,6 +104,13 @@ class TableRoom : public GameRoom {
   void Credit(int seat, int64_t amount);
   // Collect and Credit as one transaction.
   int64_t Transfer(int from, int to, int64_t amount);
+  // As Collect, for money that the table holds until the match is settled: a person's is written down as it is taken,
+  // so that a server that dies before the settlement gives it back.
+  int64_t Stake(int seat, int64_t amount);
+  // Credits the seat with part of what it has staked.
+  void ReturnStake(int seat, int64_t amount);
+  // Strikes off every stake of the match, in the transaction that pays out what they have won.
+  void SettleStakes();
   // Counts a win, a draw or a loss in a person's statistics.
   void RecordResult(int seat, int64_t moneyChange);
 

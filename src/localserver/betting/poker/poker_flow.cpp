@@ -53,7 +53,7 @@ void PokerRoom::StartMatch() {
   m_Dealer = players.back().seat;
 
   m_Hand.emplace(std::move(players), m_Rules.fee, ShuffledDeck());
-  for (const Player& player : m_Hand->Players()) Collect(player.seat, player.staked);
+  for (const Player& player : m_Hand->Players()) Stake(player.seat, player.staked);
   AnnounceDeal();
   Then(kAfterDeal, &PokerRoom::Proceed);
 }
@@ -130,7 +130,7 @@ bool PokerRoom::Act(int seat, Action action) {
   const std::optional<int64_t> cost = m_Hand->Cost(seat, action);
   if (!cost || *cost > Balance(seat)) return false;
   const Choice played = AsPlayed(action.choice, *cost, *m_Hand->CurrentTurn());
-  Collect(seat, *cost);
+  Stake(seat, *cost);
   m_Hand->Act(seat, action);
   m_TurnOffered = false;
 
@@ -149,7 +149,7 @@ bool PokerRoom::Act(int seat, Action action) {
 
 void PokerRoom::CloseRound() {
   if (const std::optional<Hand::Refund> refund = m_Hand->ReturnUncalledBet()) {
-    Credit(refund->seat, refund->amount);
+    ReturnStake(refund->seat, refund->amount);
     SendStacks();
   }
   // After the river comes a round without cards, which only gathers the last bets.
@@ -170,6 +170,7 @@ std::vector<int64_t> PokerRoom::PayWinners() {
     Credit(player.seat, winnings[i]);
     RecordResult(player.seat, winnings[i] - player.staked);
   }
+  SettleStakes();
   transaction.Commit();
   return winnings;
 }

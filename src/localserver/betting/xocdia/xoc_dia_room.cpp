@@ -140,7 +140,7 @@ void XocDiaRoom::OnBet(Session& player, const ParamObject& params) {
 
 bool XocDiaRoom::PlaceBet(int seat, Door door, int64_t amount) {
   if (Balance(seat) < amount) return false;
-  m_Book.Add(seat, door, Collect(seat, amount));
+  m_Book.Add(seat, door, Stake(seat, amount));
   Broadcast("player_bet", Totals()
                               .PutBool("is_success", true)
                               .PutInt("seat", seat)
@@ -180,7 +180,7 @@ void XocDiaRoom::OnSell(Session& player, const ParamObject& params) {
   for (const int seat : TakenSeats()) {
     if (returns[seat][door] == 0) continue;
     sold = true;
-    Credit(seat, returns[seat][door]);
+    ReturnStake(seat, returns[seat][door]);
     Broadcast("dat_lai", Totals()
                              .PutLongArray("list_money_return", List(returns[seat]))
                              .PutInt("seat", seat)
@@ -232,6 +232,7 @@ void XocDiaRoom::Settle() {
                           .PutLong("money_change", changes[seat])
                           .PutLong("money", Balance(seat)));
   }
+  SettleStakes();
   transaction.Commit();
 
   Broadcast("finish_match", ParamObject()

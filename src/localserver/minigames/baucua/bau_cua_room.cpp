@@ -93,7 +93,9 @@ void BauCuaRoom::OnBet(Session& player, const ParamObject& params) {
   };
   if (!IsBetting()) return refuse(kBettingClosed);
   if (bets.size() != m_Totals.size() || !std::ranges::all_of(bets, IsChipOrNothing)) return refuse(kBadStake);
-  if (!player.Pay(std::reduce(bets.begin(), bets.end()))) return refuse(kNotEnoughMoney);
+  if (!m_Server.Stakes().Take(player.UserId(), Name(), std::reduce(bets.begin(), bets.end()))) {
+    return refuse(kNotEnoughMoney);
+  }
 
   Stakes& own = m_Stakes[player.UserId()];
   for (size_t symbol = 0; symbol < bets.size(); ++symbol) {

@@ -129,7 +129,7 @@ void TaiXiuRoom::OnBet(Session& player, const ParamObject& params) {
   if (!IsBetting()) return refuse(kBettingClosed);
   if (own.amount > 0 && own.side != side) return refuse("Bạn đã đặt cửa bên kia trong phiên này!");
   if (amount <= 0 || amount > kMostStake - own.amount) return refuse(kBadStake);
-  if (!player.Pay(amount)) return refuse(kNotEnoughMoney);
+  if (!m_Server.Stakes().Take(player.UserId(), Name(), amount)) return refuse(kNotEnoughMoney);
 
   m_Stakes.push_back({player.UserId(), side, amount});
   player.Send("minigame_taixiu_bet", ParamObject()
