@@ -106,7 +106,8 @@ TEST(HeldStakes, ARunningServerKeepsItsStakesFromAnotherOnTheSameData) {
     Server another(options);
     EXPECT_EQ(MoneyOf(another, "an"), staked);
   }
-  EXPECT_EQ(player.Await("minigame_taixiu_finish_match").GetLong("m"), player.Money());
+  const ParamObject finish = player.Await("minigame_taixiu_finish_match");
+  EXPECT_EQ(player.Money(), staked + finish.GetLong("mw") + finish.GetLong("mr"));
 }
 
 // Each trio opens the file as a server does, and going without settling is what a killed server does.
