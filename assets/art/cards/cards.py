@@ -1,10 +1,9 @@
 """The 52 faces by card id (suit × 13 + rank) and the back at 52. A strip at the left or the top tells any card."""
 
-from kit import CREAM, LIFTED, Art, box, drum, emoji, text
+from kit import CREAM, LIFTED, Art, box, drum, text
 
 WIDTH, HEIGHT = 112, 154
 RANKS = "A 2 3 4 5 6 7 8 9 10 J Q K".split()
-COURT = {"J": "🛡️", "Q": "🌸", "K": "👑"}
 RED, BLACK = "#D2232A", "#1B1B26"
 SUITS = (
     ("M0 9C-14-2-9-12 0-5C9-12 14-2 0 9Z", RED),
@@ -23,7 +22,7 @@ def face(rank, shape, color):
     body += text(rank, 24, 26, 40, color, more=narrow) + pip(24, 62, 1.45)
     # For a column of cards. It must not be cut in half in a hand, where it would seem to belong to the next card.
     body += pip(63, 25, 1.1)
-    return body + (emoji(COURT[rank], 70, 111, 66) if rank in COURT else pip(70, 113, 3.2))
+    return body + pip(70, 113, 3.2)
 
 
 def pictures():
