@@ -211,24 +211,38 @@ def wreck(rng):
     return f'<g opacity=".85">{cast(put(630, 380, ship + coins + jars, -14))}</g>'
 
 
-def rift(rng):
-    def crack(x, y, angle, steps):
-        path = f"M{x:.0f} {y:.0f}"
-        forks = ""
-        for step in range(steps):
-            turn = angle + rng.uniform(-0.8, 0.8)
-            x, y = x + 44 * math.cos(turn), y + 44 * math.sin(turn)
-            path += f"L{x:.0f} {y:.0f}"
-            if steps > 6 and step % 3 == 1:
-                forks += crack(x, y, angle + rng.choice((-1.1, 1.1)), rng.randint(2, 5))
-        return path + forks
+def giant_clam(rng):
+    def valve(radius, ribs, color, nacre):
+        """One half of the shell, opening downwards from its hinge at 0, 0: a ribbed rim and its pearly inside."""
+        spread = math.radians(74)
+        angles = [-spread + 2 * spread * i / ribs for i in range(ribs + 1)]
 
-    path = crack(60, 560, -0.32, 30)
+        def fan(reach, bulge):
+            at = [complex(reach * math.sin(a), reach * math.cos(a)) for a in angles]
+            tips = "".join(f"Q{reach * bulge * math.sin((a + b) / 2):.1f} {reach * bulge * math.cos((a + b) / 2):.1f} "
+                           f"{p.real:.1f} {p.imag:.1f}" for a, b, p in zip(angles, angles[1:], at[1:]))
+            return f"M0 0L{at[0].real:.1f} {at[0].imag:.1f}{tips}Z"
+
+        rim, rim_gradient = lit(color)
+        inside, inside_gradient = lit(nacre)
+        grooves = "".join(f"M0 0L{radius * 0.99 * math.sin(a):.1f} {radius * 0.99 * math.cos(a):.1f}" for a in angles[1:-1])
+        return (f'{rim_gradient}{inside_gradient}<path d="{fan(radius, 1.12)}" fill="{rim}" stroke="{shade(color, -0.5)}" '
+                f'stroke-width="3"/><path d="{grooves}" stroke="{shade(color, -0.45)}" stroke-width="3" opacity=".6"/>'
+                f'<path d="{fan(radius * 0.8, 1.06)}" fill="{inside}" opacity=".92"/>')
+
+    # The lid stands open behind the hinge, so it is seen foreshortened.
+    lid = f'<g transform="scale(1,-0.58)">{valve(196, 9, "#6E5AC8", "#9C8CE0")}</g>'
+    pearl = (radial("pearl", "#FFFFFF", "#E6F4FF", "#9FB4F0", r=0.7, cx=0.38, cy=0.34)
+             + '<circle cy="104" r="70" fill="#B5F5FF" opacity=".55" filter="url(#haze)"/>'
+             + '<circle cy="104" r="36" fill="url(#pearl)" stroke="#8A7ED8" stroke-width="2"/>')
+    hinge = '<rect x="-34" y="-14" width="68" height="28" rx="12" fill="#4A3A96" stroke="#2A1E60" stroke-width="3"/>'
+    shell = put(640, 330, lid + valve(210, 9, "#7A66D6", "#B2A4EC") + pearl + hinge)
+    clusters = "".join(put(x, y, crystals(rng, size, color), rng.uniform(0, 360))
+                       for x, y, size, color in ((350, 240, 46, "#4FE3FF"), (945, 470, 54, "#FF6FD8"),
+                                                 (880, 210, 36, "#A98BFF"), (400, 500, 34, "#4FE3FF")))
     motes = "".join(f'<circle cx="{rng.uniform(0, WIDTH):.0f}" cy="{rng.uniform(0, HEIGHT):.0f}" '
                     f'r="{rng.uniform(0.8, 2.4):.1f}" opacity="{rng.uniform(0.2, 0.7):.2f}"/>' for _ in range(220))
-    return (f'<g fill="none"><path d="{path}" stroke="#35D8FF" stroke-width="26" opacity=".5" filter="url(#haze)"/>'
-            f'<path d="{path}" stroke="#120A38" stroke-width="11"/><path d="{path}" stroke="#5FE8FF" stroke-width="2.5" '
-            f'opacity=".75"/></g><g fill="#B5F5FF">{motes}</g>')
+    return f'<g opacity=".85">{cast(shell + clusters)}</g><g fill="#B5F5FF">{motes}</g>'
 
 
 def pictures():
@@ -240,4 +254,4 @@ def pictures():
     yield seabed(2, ("#3A86C9", "#1A4E96", "#0B2252"), "#46587F", corals,
                  ("#F0705A", "#E8B04A", "#5AC8D8", "#2A8F7A"), wreck, 0.17)
     yield seabed(3, ("#4A3FA8", "#271E70", "#0E0A33"), "#3A3470", (crystals, crystals, anemone, branching_coral),
-                 ("#FF6FD8", "#4FE3FF", "#A98BFF", "#3F6FD0"), rift, 0.08)
+                 ("#FF6FD8", "#4FE3FF", "#A98BFF", "#3F6FD0"), giant_clam, 0.08)
