@@ -74,14 +74,15 @@ def level_cards():
 
 
 def start():
-    """The owl who waits where the road of levels begins."""
-    bubble = "M40 0H260A24 24 0 0 1 284 24V52A24 24 0 0 1 260 76H170L150 98 130 76H40A24 24 0 0 1 16 52V24A24 24 0 0 1 40 0Z"
-    return Art("start", 300, 290, "".join((
-        '<circle cx="150" cy="192" r="86" fill="url(#violet)" stroke="url(#gold)" stroke-width="4" filter="url(#shadow)"/>',
-        drum(150, 192, 78, opacity=0.4, line=4),
-        emoji("🦉", 150, 192, 124),
+    """The owl who greets the player beside the title, above the road of levels. It speaks to its right."""
+    bubble = ("M160 22H392A24 24 0 0 1 416 46V78A24 24 0 0 1 392 102H160A24 24 0 0 1 136 78V74L116 62 136 50V46"
+              "A24 24 0 0 1 160 22Z")
+    return Art("start", 420, 124, "".join((
+        '<circle cx="62" cy="62" r="56" fill="url(#violet)" stroke="url(#gold)" stroke-width="4" filter="url(#shadow)"/>',
+        drum(62, 62, 50, opacity=0.4, line=3),
+        emoji("🦉", 62, 62, 82),
         f'<path d="{bubble}" fill="url(#card)" filter="url(#lift)"/>',
-        text("Cùng đoán nào!", 150, 38, 29, "#5A1A0A"),
+        text("Cùng đoán nào!", 276, 62, 29, "#5A1A0A"),
     )), bleed=20)
 
 

@@ -13,6 +13,8 @@ constexpr float kSideX = 220;
 constexpr float kSideWidth = 136;
 constexpr float kCellsY = -92;
 constexpr float kLettersY = -214;
+// Beside the title, between the top bar and the cards, so that it stays on screen however far the road scrolls.
+constexpr Vec2 kOwlAt{-400, 196};
 
 void AddHeader(const Node& root, BatChuGameBehaviour& game) {
   constexpr float kHeight = 92;
@@ -42,6 +44,7 @@ void AddExample(const Node& view) {
 void AddLevelSelection(const Node& root, BatChuGameBehaviour& game) {
   const Node view = game.goLevelSelect = root.AddChild("level_selection");
   ui::Text(view, "title", {0, 206}, "ĐOÁN CHỮ", ui::kBanner.Sized(60));
+  ui::Image(view, "start", kOwlAt, "puzzle/start");
   game.levels = AddLevelList(view, {0, -36}, [&game](const Node& card) { game.LevelOnClick(card); });
   AddExample(view);
 }

@@ -116,7 +116,6 @@ Handle<LevelList> AddLevelList(const Node& parent, Vec2 at, const std::function<
   list->road = road.Add<ColorRect>(Vec2{kWindow.x, kRoadWidth}, ui::kGold.WithAlpha(0.45F));
   list->road->SetPivot(kLeft).SetOffset({-kWindow.x / 2, 0});
   for (int i = 0; i < kCards; ++i) list->listLevel.emplace_back(AddCard(road, i)).Get<Button>()->SetOnClick(onTap);
-  ui::Image(road, "start", {-360, 47}, "puzzle/start");
   list->scrollView = window.Add<RoadView>(road, [list] { list->SetUpdateScrollLevel(); });
   list->scrollView->SetPadding(0);
   return list;
