@@ -14,8 +14,10 @@ namespace {
 constexpr int kSheetDepth = ui::kMaskDepth + 50;
 constexpr Vec2 kSheetSize{720, 380};
 constexpr Vec2 kChoiceSize{204, 62};
-// So slim that it fits above the top bar of any screen. It takes no touch.
-constexpr Vec2 kBannerSize{320, 20};
+// So small that it fits in the top bar of any screen, between the player's name and the balances, whole and a little
+// clear of the window's edge. It takes no touch.
+constexpr Vec2 kBannerSize{312, 28};
+constexpr float kBannerMargin = 4;
 
 // Like the screens of the real services, these stand over the whole client and outlast its panels.
 class StageDisplay final : public TrialDisplay {
@@ -51,7 +53,8 @@ class StageDisplay final : public TrialDisplay {
     banner.Destroy();
     if (!shown) return;
     const Vec2 edge{0, top ? 1 : -1};
-    banner = Stage::Current().Root().AddChild("TrialBanner", edge * (kDesignSize - kBannerSize) / 2.0F);
+    banner = Stage::Current().Root().AddChild("TrialBanner",
+                                              edge * ((kDesignSize.y - kBannerSize.y) / 2.0F - kBannerMargin));
     banner.Add<Panel>(ui::kBoardDepth - 1);
     banner.Add<ScreenEdge>(edge);
     ui::Decal(banner, "ui/capsule", kBannerSize);
