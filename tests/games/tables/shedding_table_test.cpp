@@ -208,6 +208,97 @@ TEST(SheddingTable, WholeHandsLaidOpenAtTheSidesLeaveTheHeaderAndTheOwnPlateInSi
   }
 }
 
+// Seats 0 to 3, taken by others but for 2 when the player sits: seat 2 is then at the bottom, 0 at the top, 1 on the
+// left and 3 on the right. A watcher has seat 0 at the bottom.
+Driver FillTable(std::string_view screen, bool seated) {
+  Driver game = seated ? SitAtTable(screen) : WatchTable(screen);
+  for (int seat = 0; seat < (seated ? 1 : 3); seat += 2) {
+    game.Reply("new_player", fmt::format(R"({{"player_seat": {}, "name": "Bốn Phương Tám Hướng", "player_avatar": "",
+        "player_money": 123456789012, "user_id": "p{}", "host_id": 1}})",
+                                         seat, seat));
+  }
+  return game;
+}
+
+// Every part of every seat but the tags of the tag's own, which share a place; the stacks; and the cards that the
+// others laid open at the end.
+void ExpectClearOfTheTable(const Sight& sight, int owner, const std::string& tag) {
+  const Rect shown = sight.Bounds(sight.Find(tag));
+  std::vector<std::string> kept;
+  for (int seat = 0; seat < 4; ++seat) {
+    const std::string name = fmt::format("seat_{}", seat);
+    for (const char* part : {"/0", "/1", "/2", "/5/1", "/5/2/0", "/5/2/1"}) kept.push_back(name + part);
+    if (seat != owner) {
+      for (const char* part : {"/5/0", "/5/3/0", "/5/3/1"}) kept.push_back(name + part);
+    }
+    kept.push_back(Stack(seat));
+  }
+  for (int card = 13; card < 43; ++card) kept.push_back(std::to_string(card));
+  for (const std::string& other : kept) {
+    const Node node = sight.Find(other);
+    if (!sight.IsVisible(node)) continue;
+    EXPECT_TRUE(sight.Bounds(node).Intersection(shown).Empty()) << tag << " lies on " << other;
+  }
+}
+
+TEST(SheddingTable, StatusLinesAndNoticesLeaveEverySeatAndCardInSight) {
+  constexpr Rect kScreen{{-640, -360}, {640, 360}};
+  // The three others lay open ten cards each.
+  const std::string opened = R"({"seat": 0, "total_money": 1, "money_change": -5000000000,
+      "money_change_in_table": -5000000000, "card_remains": [13, 14, 15, 16, 17, 18, 19, 20, 21, 22]},
+      {"seat": 1, "total_money": 1, "money_change": -5000000000, "money_change_in_table": -5000000000,
+       "card_remains": [23, 24, 25, 26, 27, 28, 29, 30, 31, 32]},
+      {"seat": 2, "total_money": 1, "money_change": 15000000000, "money_change_in_table": 15000000000,
+       "card_remains": []},
+      {"seat": 3, "total_money": 1, "money_change": -5000000000, "money_change_in_table": -5000000000,
+       "card_remains": [33, 34, 35, 36, 37, 38, 39, 40, 41, 42]})";
+  struct Case {
+    const char* screen;
+    const char* tag;
+    bool seated;
+  };
+  // A special hand leaves the status lines up; a Sâm lost to a penalty during the declaration leaves its notices.
+  for (const Case c : {Case{"tlmn", "/5/0", true}, Case{"tlmn", "/5/0", false}, Case{"sam", "/5/3/0", true},
+                       Case{"sam", "/5/3/1", true}}) {
+    SCOPED_TRACE(fmt::format("{} {}", c.tag, c.seated ? "seated" : "watching"));
+    Driver game = FillTable(c.screen, c.seated);
+    if (std::string_view(c.screen) == "sam") {
+      DealSam(game);
+      for (int seat = 0; seat < 4; ++seat) {
+        game.Reply("sam", fmt::format(R"({{"seat": {}, "notify": {}}})", seat, c.tag[5] == '0' ? 1 : 0));
+      }
+      game.Reply("finish_by_penalty_sam", "{\"game_result\": [" + opened + "]}");
+    } else {
+      Deal(game, 0);
+      for (int seat = 0; seat < 4; ++seat) game.Reply("skip", fmt::format(R"({{"can_skip": 1, "id": {}}})", seat));
+      game.Reply("finish_special", R"({"finish_type": 8, "set_special": [], "game_result": [)" + opened + "]}");
+    }
+    game.Wait(1.5);
+    const Sight sight;
+    for (int seat = 0; seat < 4; ++seat) {
+      const std::string tag = fmt::format("seat_{}{}", seat, c.tag);
+      ASSERT_TRUE(game.Sees(tag)) << tag;
+      const Rect shown = sight.Bounds(sight.Find(tag));
+      EXPECT_EQ(shown.Intersection(kScreen), shown) << tag;
+      ExpectClearOfTheTable(sight, seat, tag);
+    }
+  }
+}
+
+TEST(SheddingTable, CannotBeatMarkerLeavesTheLeftCountInSight) {
+  Driver game = FillTable("tlmn", true);
+  Deal(game, 0);
+  // The two of Cơ, which nothing in the hand beats.
+  game.Reply("fight", R"({"can_fight": 1, "player_fight": 0, "cards": [1]})");
+  game.Reply("fight_turn", R"({"fight_turn": 2, "can_skip": 1})");
+  ASSERT_TRUE(game.Sees(kMarker));
+  const Sight sight;
+  const Rect marker = sight.Bounds(sight.Find(kMarker));
+  for (const std::string& kept : {Stack(1), std::string(kSkipButton)}) {
+    EXPECT_TRUE(sight.Bounds(sight.Find(kept)).Intersection(marker).Empty()) << kept;
+  }
+}
+
 TEST(SamTable, DeclarationComesBeforeTheFirstTurn) {
   Driver game = SitAtTable("sam");
   DealSam(game);

@@ -20,10 +20,14 @@ constexpr float kOverlayTextWidth = 150;
 constexpr TextStyle kWin = ui::kBanner.Sized(30).Fit(kOverlayTextWidth);
 constexpr TextStyle kLoss = kWin.Gradient(ui::kWhite, Color::Hex(0xB9C0D8)).Outlined(3, ui::kInk);
 
+// The status line and the notices are narrower than the seat, to keep clear of the cards laid open beside it.
+constexpr float kTagWidth = kSeatSize.x - 14;
+
 // A text on a pill, which fade as one.
-Handle<Label> AddTag(const Node& parent, std::string_view name, ui::Tone tone) {
-  const Node tag = ui::Image(parent, name, kOverAvatar, ui::Toned("button", tone), {kSeatSize.x, 36}).Owner();
-  return ui::Caption(tag, "", ui::kHeading.Sized(20).Colored(ui::kWhite).Fit(kSeatSize.x - 16));
+Handle<Label> AddTag(const Node& parent, std::string_view name, ui::Tone tone, float width = kTagWidth,
+                     Vec2 at = {0, 0}) {
+  const Node tag = ui::Image(parent, name, at, ui::Toned("button", tone), {width, 36}).Owner();
+  return ui::Caption(tag, "", ui::kHeading.Sized(20).Colored(ui::kWhite).Fit(width - 16));
 }
 
 Handle<Slider> AddTimer(const Node& root) {
@@ -38,7 +42,7 @@ Handle<Slider> AddTimer(const Node& root) {
 
 void BuildOverlays(const Node& group, SeatView& view) {
   group.Add<Panel>(kSeatOverlayDepth);
-  view.statusHolder = group.AddChild("status").SetAlpha(0);
+  view.statusHolder = group.AddChild("status", kSeatTagAbove).SetAlpha(0);
   view.status = AddTag(view.statusHolder, "label", ui::Tone::kSlate);
 
   view.moneyChanges = group.AddChild("money_changes", kPlateAt - Vec2{0, 6});
@@ -50,13 +54,13 @@ void BuildOverlays(const Node& group, SeatView& view) {
   view.loss = ui::Text(results, "loss", kOverAvatar, "", kLoss);
   for (const auto& label : {view.win, view.loss}) label->SetDepth(kResultDepth);
 
-  const Node notices = group.AddChild("notices");
+  const Node notices = group.AddChild("notices", kSeatTagAbove);
   view.notices[0] = AddTag(notices, "first", ui::Tone::kRed);
   view.notices[1] = AddTag(notices, "second", ui::Tone::kSlate);
 
   view.badge = ui::Image(group.AddChild("action"), "badge", kNickAt + Vec2{0, 1}, "table/badge_check");
   view.badge.Owner().SetActive(false);
-  view.centre = AddTag(group.AddChild("centre", {0, -6}), "label", ui::Tone::kViolet);
+  view.centre = AddTag(group.AddChild("centre", {0, -6}), "label", ui::Tone::kViolet, kSeatSize.x, kOverAvatar);
 
   for (const auto& label : {view.win, view.loss, view.notices[0], view.notices[1], view.centre}) {
     label.Owner().SetAlpha(0);
@@ -80,6 +84,11 @@ SeatView BuildSeat(const Node& root) {
   view.emotion = AddEmotionWidget(root, kSeatAvatarAt, kAvatarSize + 8, {-68, 28});
   view.emotion.Owner().Child(0).Get<Panel>()->SetDepth(kSeatEmotionDepth);  // its animations
   return view;
+}
+
+void PlaceSeatTags(const SeatView& seat, Vec2 at) {
+  seat.statusHolder.SetPosition(at);
+  seat.notices[0].Owner().Parent().SetPosition(at);
 }
 
 Handle<Label> AddMoneyChangeLabel(const Node& holder, bool gain) {

@@ -12,6 +12,10 @@ namespace zv {
 // A seat covers 124 × 134 units around its node: the avatar above, the name plate below.
 inline constexpr Vec2 kSeatSize{124, 134};
 inline constexpr Vec2 kSeatAvatarAt{0, 25};
+// Where the status line and the notices stand: above the avatar, clear of the crown and of a result or an amount
+// over the face; or, for a seat with no room above it, to its left, clear of those too.
+inline constexpr Vec2 kSeatTagAbove{0, 96};
+inline constexpr Vec2 kSeatTagBeside{-145, kSeatAvatarAt.y};
 
 struct SeatView {
   Handle<LabalRunCenterScroll> nameStrip;  // 0
@@ -30,6 +34,8 @@ struct SeatView {
 };
 
 SeatView BuildSeat(const Node& root);
+// Moves the status line and both notices.
+void PlaceSeatTags(const SeatView& seat, Vec2 at);
 // A hidden, empty label for a gain or a loss.
 Handle<Label> AddMoneyChangeLabel(const Node& holder, bool gain);
 

@@ -13,6 +13,9 @@ constexpr Vec2 kTopRightCorner{1, 1};
 constexpr Vec2 kActionSize{200, 66};
 constexpr Vec2 kLeftAction{-120, -102};
 constexpr Vec2 kRightAction{120, -102};
+// Between the skip button and the left seat's stack of cards, whose count it must not hide.
+constexpr Vec2 kCannotBeatSize{176, 42};
+constexpr float kCannotBeatGap = 8;
 constexpr Vec2 kClockAt{0, 60};
 constexpr Vec2 kClockSize{96, 96};
 constexpr Vec2 kChatButtonAt{588, 312};
@@ -49,8 +52,10 @@ void BuildHeader(const Node& area, TableView& view) {
 void BuildActions(const Node& actions, TableView& view) {
   view.skip = AddHiddenButton(actions, "skip", kLeftAction, "Bỏ Lượt", ui::Tone::kRed);
   view.play = AddHiddenButton(actions, "play", kRightAction, "Đánh", ui::Tone::kGold);
-  view.cannotBeat = ui::Image(actions, "cannot_beat", kLeftAction - Vec2{222, 0}, "ui/capsule", {220, 42}).Owner();
-  ui::Caption(view.cannotBeat.SetActive(false), "Không có bài chặn", ui::kAmount.Sized(20));
+  const Vec2 cannotBeatAt = kLeftAction - Vec2{(kActionSize.x + kCannotBeatSize.x) / 2 + kCannotBeatGap, 0};
+  view.cannotBeat = ui::Image(actions, "cannot_beat", cannotBeatAt, "ui/capsule", kCannotBeatSize).Owner();
+  ui::Caption(view.cannotBeat.SetActive(false), "Không có bài chặn",
+              ui::kAmount.Sized(20).Fit(kCannotBeatSize.x - 2 * kCannotBeatGap));
   view.declineSam = AddHiddenButton(actions, "decline_sam", kLeftAction, "Bỏ Sâm", ui::Tone::kRed);
   view.declareSam = AddHiddenButton(actions, "declare_sam", kRightAction, "Báo Sâm", ui::Tone::kGold);
 }

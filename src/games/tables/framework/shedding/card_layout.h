@@ -9,7 +9,9 @@ namespace zv::shedding {
 
 // The side seats sit low, so that a full hand laid open beside them clears both the header and the player's own plate.
 inline constexpr Vec2 kSlots[] = {{0, -235}, {526, -10}, {0, 285}, {-526, -10}};
+inline constexpr int kBottomSlot = 0;
 inline constexpr int kRightSlot = 1;
+inline constexpr int kTopSlot = 2;
 // The player's own widget makes room for the hand.
 inline constexpr Vec2 kMyPosition{-510, -245};
 

@@ -94,6 +94,19 @@ void SheddingTable::OnTableInfo(const ParamObject& params) {
 
 void SheddingTable::OnPlayerCreated(PlayerController& player) {
   player.Emotions().Owner().Find("emotion_button").SetPosition(kEmotionButtonAt - kSeatAvatarAt);
+  PlaceTags();
+}
+
+// The top seat meets the edge of the screen, and the bottom one, when it is not the player's, the cards it shows
+// at the end: their tags go beside the avatar.
+void SheddingTable::PlaceTags() const {
+  for (int seat = 0; seat < SeatCount(); ++seat) {
+    const PlayerController* player = PlayerAt(seat);
+    if (!player) continue;
+    const int slot = SlotOf(seat);
+    const bool beside = slot == shedding::kTopSlot || (slot == shedding::kBottomSlot && !IsOwn(seat));
+    PlaceSeatTags(player->Parts(), beside ? kSeatTagBeside : kSeatTagAbove);
+  }
 }
 
 void SheddingTable::OnStandingUp() {
@@ -103,6 +116,7 @@ void SheddingTable::OnStandingUp() {
 
 void SheddingTable::ResetSeat() {
   CardTable::ResetSeat();
+  PlaceTags();
   for (int seat = 0; seat < kSheddingSeats; ++seat) {
     SceneMain::MoveToPos(mCardFakeController[seat].m_GameObject, GetPositionCardFake(seat), kSeatMoveSeconds);
   }

@@ -62,6 +62,8 @@ class SheddingTable : public CardTable {
   void OnSeatEmptied(int seat) override { mCardFakeController[seat].SetNumberCard(0); }
   void OnPlayerCreated(PlayerController& player) override;
   void ResetSeat() override;
+  // Puts each seat's status line and notices where they cover nothing.
+  void PlaceTags() const;
   Vec2 SeatWidgetPosition(int seat) const override;
 
   // Turns (shedding_table.cpp).
