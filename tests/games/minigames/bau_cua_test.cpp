@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "core/config/config.h"
+#include "engine/widgets/label.h"
 #include "localserver/server.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace zv {
 namespace {
@@ -85,6 +87,33 @@ TEST(BauCua, WinPopupCountsUpAndGoes) {
   EXPECT_THAT(game.Texts(), Contains("+ 2.100.000"));
   game.Wait(0.4);
   EXPECT_FALSE(game.Find("BauCuaPanelWinMoney"));
+}
+
+TEST(BauCua, LongAmountsStayOnTheirChipsAndTheWinTitleOffTheDoorsBadges) {
+  Driver game = Driver::Scripted("baucua");
+  game.Reply("baucua_get_table_info", R"({"bets":[0,0,0,0,0,0],"total_bets":[0,0,0,0,0,0],"history":[],"money":9000,
+      "unit_bets":[1000,10000,100000,1000000,10000000],"id_match":5,"is_playing":true,"time_remain":30})");
+  // Clear of the rim by more than its outline.
+  constexpr Vec2 kRim{6, 0};
+  for (const char* chip : {"1000", "10000", "100000", "1000000", "10000000"}) {
+    const Sight sight;
+    const Rect face = sight.Bounds(sight.Find(chip)).Grown(-kRim);
+    const Rect amount = sight.Bounds(sight.Find(fmt::format("BauCuaPanel/baucua/listBtBet/{}/amount", chip)));
+    EXPECT_EQ(amount.Intersection(face), amount) << chip;
+  }
+
+  game.Reply("baucua_result_match", R"({"items":[3,3,5],"total_bets":[0,0,0,0,0,0],"history":[]})");
+  game.Reply("baucua_finish_match", R"({"total_money_win":2100000,"money":1,"result":[3,3,5]})");
+  game.Wait(1.1);
+  ASSERT_TRUE(game.Sees(Door(3) + "/2"));
+  const Sight sight;
+  const Node scroll = game.Find("BauCuaPanelWinMoney/scroll");
+  const Rect title = scroll.Get<Label>()->Bounds();
+  const Affine toScreen = scroll.WorldTransform();
+  const Rect shown{toScreen.Apply(title.min), toScreen.Apply(title.max)};
+  EXPECT_TRUE(shown.Intersection(sight.Bounds(sight.Find(Door(3) + "/2"))).Empty());
+  const Rect whole = sight.Bounds(scroll);
+  EXPECT_GE(whole.min.y, -360);
 }
 
 TEST(BauCua, BadSymbolsAndShortListsAreRejected) {

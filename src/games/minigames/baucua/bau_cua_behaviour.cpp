@@ -73,16 +73,16 @@ void AddHistory(const Node& board, BauCuaBehaviour& view) {
 }
 
 void AddChips(const Node& board, BauCuaBehaviour& view) {
-  // Wide enough for "1,000,000" to stay readable.
-  constexpr float kChip = 90;
+  constexpr float kChip = 94;
+  // An amount keeps off the chip's edge: it may cross the notches, which its outline reads over, but no further.
+  constexpr float kAmountWidth = kChip - 16;
   const Node chips = board.AddChild("listBtBet", {kDoorsX, -249});
   for (int rank = 0; const int amount : kDefaultUnitBets) {
     view.listBtBet[rank] = ui::ChipButton::Add(chips, std::to_string(amount), {120 * (rank - 2), 0}, kChip, rank,
                                                FormatMoney::formatAddChar(amount, ","));
     const ui::ChipButton& chip = view.listBtBet[rank++];
     chip.mark.SetSiblingIndex(0);
-    // The outline keeps an amount readable where it runs onto the chip's rim.
-    chip.amount->SetStyle(chip.amount->Style().Fit(kChip - 2));
+    chip.amount->SetStyle(chip.amount->Style().Fit(kAmountWidth));
   }
 }
 

@@ -9,6 +9,8 @@ namespace zv {
 namespace {
 
 constexpr int kPopupDepth = ui::kMiniGameDepth + 25;
+// Low enough that the title stays below the badges of the doors of the lower row.
+constexpr Vec2 kPopupAt{0, -228};
 constexpr float kEntranceSeconds = 1.2F;
 constexpr float kCountSeconds = 2;
 constexpr float kLingerSeconds = 3;
@@ -31,7 +33,7 @@ void MoneyWinMiniGameController::ShowResult(int dice1, int dice2, int dice3, int
 }
 
 void BuildBauCuaWinPopup(const Node& root) {
-  root.SetPosition({0, -190}).Add<Panel>(kPopupDepth);
+  root.SetPosition(kPopupAt).Add<Panel>(kPopupDepth);
   TweenRotation(ui::Image(root, "rays", {0, 0}, "ui/rays", {620, 620}).Owner(), -360, 18).Loop();
   const Node scroll = ui::Image(root, "scroll", {0, 0}, "baucua/win_scroll").Owner();
   ui::Caption(scroll, "THẮNG RỒI!", ui::kBanner.Sized(44), {0, 112});
