@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include <functional>
 
 #include "core/scene/scene_main.h"
 #include "tests/games/minigames/jackpot_fixtures.h"
+#include "tools/drive/sight.h"
 
 namespace zv {
 namespace {
@@ -124,6 +127,28 @@ TEST(SlotMachine, OnlyItsOwnClosingStopsTheDisplayOfASpin) {
     game.Wait(0.45);
     EXPECT_TRUE(game.Find("SlotmachinePanel")) << closing.name;
     EXPECT_THAT(ShownLines(game, kWindow), ElementsAre(closing.lineShownAfter)) << closing.name;
+  }
+}
+
+TEST(SlotMachine, EachWinBannerLeavesTheReelsAndTheirLinesInSight) {
+  const ParamObject jackpot = Accepted(8000, {3, 5}).PutLong("money_win_jackpot", 1'000'000);
+  // The stake is 100 on each of 20 lines: 90.000 is a big win.
+  for (const auto& [banner, reply] :
+       {std::pair("win", Accepted(8000, {3, 5})), std::pair("big_win", Accepted(90000, {3, 5})),
+        std::pair("jackpot_win", jackpot)}) {
+    SCOPED_TRACE(banner);
+    Driver game = Slot();
+    Spin(game, reply);
+    const std::string plate = fmt::format("SlotmachinePanel/0/7/{}/1", banner);
+    game.WaitFor(plate, 10);
+    game.Wait(0.5);
+    const Sight sight;
+    const Rect reels = sight.Bounds(sight.Find(kWindow));
+    for (const std::string& part : {plate, fmt::format("SlotmachinePanel/0/7/{}/0", banner)}) {
+      const Rect shown = sight.Bounds(sight.Find(part));
+      ASSERT_FALSE(shown.Empty()) << part;
+      EXPECT_TRUE(shown.Intersection(reels).Empty()) << part;
+    }
   }
 }
 

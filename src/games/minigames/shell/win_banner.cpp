@@ -1,5 +1,7 @@
 #include "games/minigames/shell/win_banner.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/audio_manager.h"
 #include "core/scene/scene_main.h"
 #include "core/ui/board_fade.h"
@@ -46,12 +48,13 @@ Sequence Play(Node banner, int64_t amount, std::function<void()> onShown) {
 
 }  // namespace
 
-void AddWinBanners(const Node& holder, Vec2 at) {
+void AddWinBanners(const Node& holder, Vec2 at, const WinBannerLook& look) {
+  constexpr float kAmountMargin = 20;
   for (const std::string_view name : kBannerNames) {
     const Node banner = holder.AddChild(name, at);
-    ui::Image(banner, "art", {0, 30}, "minigames/" + std::string(name)).Owner().SetScale(0);
-    const Node plate = ui::Image(banner, "plate", {0, -44}, "minigames/meter", {270, 56}).Owner().SetAlpha(0);
-    ui::Text(plate, "amount", {0, 0}, "", ui::kDisplay.Fit(230));
+    ui::Image(banner, "art", {0, 30}, fmt::format("{}/{}", look.folder, name)).Owner().SetScale(0);
+    const Node plate = ui::Image(banner, "plate", {0, -44}, "minigames/meter", look.plate).Owner().SetAlpha(0);
+    ui::Text(plate, "amount", {0, 0}, "", ui::kDisplay.Fit(look.plate.x - 2 * kAmountMargin));
   }
 }
 

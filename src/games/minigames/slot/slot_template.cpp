@@ -19,6 +19,10 @@ constexpr float kHeadY = 232;
 constexpr float kDeckY = -244;
 constexpr Vec2 kSheetSize{920, 570};
 constexpr Vec2 kSheetAt{0, -15};
+// A win is announced over the head of the cabinet, where it leaves every row and payline in sight: its sign lies on
+// the crest, and its amount on the jackpot display.
+constexpr Vec2 kWinBannerAt{0, 270};
+constexpr Vec2 kJackpotDisplaySize{340, 54};
 
 constexpr std::string_view kRules =
     "Các hình giống nhau liền từ trái sang trên một dòng đã cược thắng [FFE27A]mức cược × hệ số[-]. "
@@ -59,7 +63,7 @@ void AddGuide(const Node& overlay) {
 
 void AddOverlay(const Node& overlay) {
   overlay.Add<Panel>();
-  AddWinBanners(overlay, kWindowAt);
+  AddWinBanners(overlay, kWinBannerAt, {.folder = "slot", .plate = kJackpotDisplaySize});
   const Node left = ui::Image(overlay, "free_spins_left", {0, -160}, "minigames/meter", {200, 40}).Owner().SetAlpha(0);
   ui::Caption(left, "", ui::kDisplay.Sized(24).Fit(170));
   AddSheet(overlay, "bonus", kWindowAt, {820, 364}, "").Add<BonusBoard>();
@@ -102,7 +106,7 @@ void BuildSlotMachine(const Node& root) {
   const Node totals = machine.AddChild("totals", {0, kDeckY});
   cabinet::Readout(totals, "total_bet", {-14, 0}, 124, "TỔNG CƯỢC");
   cabinet::Readout(totals, "last_win", {120, 0}, 128, "THẮNG");
-  cabinet::JackpotDisplay(machine.AddChild("jackpot", {0, kHeadY - 4}).AddChild("amount"), 340);
+  cabinet::JackpotDisplay(machine.AddChild("jackpot", {0, kHeadY - 4}).AddChild("amount"), kJackpotDisplaySize.x);
 
   AddOverlay(machine.AddChild("overlay"));
   AddFreeSpinEffect(machine.AddChild("free_spin_effect", kWindowAt));
