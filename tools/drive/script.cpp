@@ -2,6 +2,7 @@
 
 #include "core/config/config.h"
 #include "engine/scene/stage.h"
+#include "tools/drive/covered_text.h"
 #include "tools/drive/json_params.h"
 #include "tools/drive/sight.h"
 
@@ -68,6 +69,16 @@ void Perform(Driver& driver, const Json& step, Json& answer) {
     answer["tree"] = Json::array();
     for (const Node& scene : Stage::Current().Root().Children())
       DescribeTree(sight, scene, scene.Name(), answer["tree"]);
+  } else if (step.contains("covered")) {
+    answer["covered"] = Json::array();
+    for (const CoveredText& found : FindCoveredText(driver.GetRenderer())) {
+      answer["covered"].push_back({{"text", found.text},
+                                   {"label", found.label},
+                                   {"cover", found.cover},
+                                   {"within", found.within},
+                                   {"picture", found.picture},
+                                   {"hidden", found.hidden}});
+    }
   } else {
     throw DriverError("that is no step");
   }

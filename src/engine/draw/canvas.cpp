@@ -33,6 +33,27 @@ void Tint(const Texture& texture, SDL_Color color) {
                           texture.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+SDL_FRect ToFloat(const SDL_Rect& rect) {
+  return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+          static_cast<float>(rect.h)};
+}
+
+float Alpha(SDL_Color color) { return static_cast<float>(color.a) / 255; }
+
+// The unit square, y down, onto `area` turned clockwise by `degrees` about its centre, as SDL draws a copy.
+Affine Mapping(const SDL_FRect& area, float degrees, int flip) {
+  const Vec2 centre{area.x + area.w / 2, area.y + area.h / 2};
+  const Vec2 turn = Direction(degrees);
+  const auto at = [&](float u, float v) {
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) u = 1 - u;
+    if ((flip & SDL_FLIP_VERTICAL) != 0) v = 1 - v;
+    const Vec2 d{(u - 0.5F) * area.w, (v - 0.5F) * area.h};
+    return centre + Vec2{d.x * turn.x - d.y * turn.y, d.x * turn.y + d.y * turn.x};
+  };
+  const Vec2 origin = at(0, 0);
+  return {at(1, 0) - origin, at(0, 1) - origin, origin};
+}
+
 }  // namespace
 
 void Canvas::Paint(const std::vector<Placed>& items) {
@@ -99,6 +120,7 @@ void Canvas::Fill(const Rect& rect, Color color) {
     const SDL_Rect area = ToSdl(Snapped(visible));
     SDL_SetRenderDrawColor(m_Renderer, sdl.r, sdl.g, sdl.b, sdl.a);
     if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(m_Renderer, &area);
+    if (m_Strokes) m_Strokes->push_back({m_Order, Mapping(ToFloat(area), 0, 0), nullptr, {}, Alpha(sdl), m_Clip});
     return;
   }
   if (IsOffScreen(rect)) return;
@@ -110,6 +132,11 @@ void Canvas::Fill(const Rect& rect, Color color) {
                                 corner(rect.max.x, rect.max.y), corner(rect.min.x, rect.max.y)};
   constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(m_Renderer, nullptr, corners, 4, kTriangles, 6);
+  if (m_Strokes) {
+    const Vec2 origin = m_ToPixels.Apply(Vec2{rect.min.x, rect.max.y});
+    const Affine toPixels{m_ToPixels.Apply(rect.max) - origin, m_ToPixels.Apply(rect.min) - origin, origin};
+    m_Strokes->push_back({m_Order, toPixels, nullptr, {}, Alpha(sdl), m_Clip});
+  }
 }
 
 void Canvas::Draw(const Texture& texture, const Rect& rect, const Rect& part, Color tint) {
@@ -133,6 +160,10 @@ void Canvas::Draw(const Texture& texture, const Rect& rect, const Rect& part, Co
 
   Tint(texture, color);
   const int flip = (m_Scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m_Scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (m_Strokes) {
+    const Rect pixels{{source.x, source.y}, {source.x + source.w, source.y + source.h}};
+    m_Strokes->push_back({m_Order, Mapping(area, -m_Angle, flip), texture.image, pixels, Alpha(color), m_Clip});
+  }
   const Rect whole = Snapped(m_ToPixels.Apply(rect).Grown({2, 2})).Intersection(m_Clip);
   for (const Rect& piece : m_Covers.Exposed(m_Order, whole)) {
     if (piece != whole) ClipTo(piece);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/draw/cover.h"
@@ -10,6 +11,18 @@
 #include "engine/draw/texture_cache.h"
 
 namespace zv {
+
+// One call's worth of what a frame paints, for tools that look at the picture. Pixels are the screen's, y down.
+struct Stroke {
+  int order = 0;  // of the item in the frame
+  // From the unit square of `source`, y down, to the screen.
+  Affine toPixels;
+  // What was painted; none for a plain fill, or when the textures do not keep their pixels.
+  std::shared_ptr<const Image> image;
+  Rect source;      // of the image, in pixels from its top left
+  float alpha = 1;  // multiplies the image's own
+  Rect clip;
+};
 
 class Canvas {
  public:
@@ -28,6 +41,9 @@ class Canvas {
   void Draw(const Texture& texture, const Rect& rect, const Rect& part, Color tint);
   // A pie slice of the whole texture, clockwise from twelve o'clock; a negative `turns` goes the other way.
   void DrawPie(const Texture& texture, const Rect& rect, float turns, Color tint);
+
+  // Notes each picture and fill that is painted from now on, pies apart.
+  void Record(std::vector<Stroke>* strokes) { m_Strokes = strokes; }
 
   // Asks for one more frame even if nothing changes.
   void DrawAgain() { m_DrawAgain = true; }
@@ -52,6 +68,7 @@ class Canvas {
   int m_Order = 0;           // of the widget in its frame
   bool m_Surveying = false;  // large sprites are asked to draw only to learn what they cover
   bool m_DrawAgain = false;
+  std::vector<Stroke>* m_Strokes = nullptr;
 };
 
 }  // namespace zv

@@ -46,6 +46,19 @@ Image Renderer::Capture() {
   return image;
 }
 
+Renderer::Trace Renderer::Follow() {
+  m_Textures.KeepPixels();
+  Trace trace;
+  m_Strokes = &trace.strokes;
+  LayOutVisible(m_Drawn);
+  Draw();
+  if (m_Stale) Draw();
+  m_Strokes = nullptr;
+  m_Stale = true;
+  trace.items = m_Drawn;
+  return trace;
+}
+
 void Renderer::Draw() {
   const Stage& stage = Stage::Current();
   m_Textures.BeginFrame(stage.UnscaledTime(), stage.PixelsPerUnit());
@@ -54,6 +67,8 @@ void Renderer::Draw() {
   SDL_RenderClear(m_Renderer);
 
   Canvas canvas(m_Renderer, m_Textures);
+  if (m_Strokes) m_Strokes->clear();
+  canvas.Record(m_Strokes);
   canvas.Paint(m_Drawn);
   m_Stale = canvas.WantsAnotherFrame();
   m_Textures.EndFrame();

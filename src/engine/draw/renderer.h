@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/draw/layout.h"
 #include "engine/draw/texture_cache.h"
@@ -23,6 +24,13 @@ class Renderer {
   // The stage as it is now.
   Image Capture();
 
+  struct Trace {
+    std::vector<Placed> items;  // as they are painted; a stroke's `order` counts in here
+    std::vector<Stroke> strokes;
+  };
+  // How the stage as it is now is painted, call by call. From the first trace on, textures keep their pixels.
+  Trace Follow();
+
   TextureCache& Textures() { return m_Textures; }
 
  private:
@@ -33,6 +41,7 @@ class Renderer {
   std::vector<Placed> m_Drawn;
   std::vector<Placed> m_Next;
   bool m_Stale = true;
+  std::vector<Stroke>* m_Strokes = nullptr;
 };
 
 // A renderer that needs no display: slow, but good for screenshots.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/draw/cover.h"
+#include "engine/draw/image.h"
 
 namespace zv {
 namespace {
@@ -71,6 +72,7 @@ const Texture& TextureCache::Upload(const Key& key, const Image& image) {
   texture.pixels = {image.width, image.height};
   texture.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
   texture.solid = SolidPart(image);
+  texture.image = m_KeepPixels ? std::make_shared<const Image>(image) : nullptr;
   texture.lastUsed = m_Now;
   SDL_UpdateTexture(texture.sdl.get(), nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureScaleMode(texture.sdl.get(), SDL_ScaleModeLinear);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/draw/picture.h"
 
@@ -22,7 +23,8 @@ struct Texture {
   std::unique_ptr<SDL_Texture, Free> sdl;
   glm::ivec2 pixels{0, 0};
   bool opaque = false;
-  Rect solid;  // a part that hides what is behind it, 0..1 with y up
+  Rect solid;                          // a part that hides what is behind it, 0..1 with y up
+  std::shared_ptr<const Image> image;  // only while the cache keeps pixels
   double lastUsed = 0;
 };
 
@@ -41,6 +43,10 @@ class TextureCache {
   void BeginFrame(double now, float pixelsPerUnit);
   void EndFrame();
   void Clear() { m_Textures.clear(); }
+  // From now on each texture keeps a copy of its pixels, for tools that look at what was drawn.
+  void KeepPixels() {
+    if (!std::exchange(m_KeepPixels, true)) Clear();
+  }
 
   int Count() const { return static_cast<int>(m_Textures.size()); }
   // How many textures of the second kind have been made so far.
@@ -62,6 +68,7 @@ class TextureCache {
   double m_Now = 0;
   float m_PixelsPerUnit = 0;
   int64_t m_Rasterisations = 0;
+  bool m_KeepPixels = false;
 };
 
 }  // namespace zv
