@@ -12,6 +12,9 @@ namespace zv {
 namespace {
 
 constexpr Vec2 kResultRow{820, 72};
+// Its title stays below the top seat's money, and its foot above the ranks of the player's own hand.
+constexpr Vec2 kResultBoardAt{0, 4};
+constexpr float kResultBoardHeight = 366;
 constexpr Vec2 kInviteRow{580, 64};
 constexpr Vec2 kStatisticRow{700, 50};
 constexpr float kRowGap = 6;
@@ -31,7 +34,8 @@ Node AddRow(const Node& parent, Vec2 size) { return ui::Image(parent, "row", {0,
 
 // It closes by itself, so it leaves the rest of the screen within reach.
 void BuildResultBoard(const Node& boards, TableView& view) {
-  const Node board = ui::Board(boards, "result_board", {0, 20}, {kResultRow.x + 50, 386}, "KẾT QUẢ").SetAlpha(0);
+  const Node board =
+      ui::Board(boards, "result_board", kResultBoardAt, {kResultRow.x + 50, kResultBoardHeight}, "KẾT QUẢ").SetAlpha(0);
   board.Add<Panel>(ui::kBoardDepth);
   view.resultBoard = ui::CloseButton(board).Owner().Get<BoardButtonController>();
   const ui::List list =
