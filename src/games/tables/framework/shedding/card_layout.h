@@ -49,6 +49,8 @@ inline Vec2 LeftOverPlace(int index, int count, int slot) {
   return kSlots[slot] + kInwards[slot] + step * FromMiddle(index, count);
 }
 
-inline Vec2 SpecialPlace(int index, int count) { return {75 * FromMiddle(index, count), -20}; }
+// A whole hand fits between the side seats' plates, whose names stay readable.
+inline constexpr float kSpecialPitch = 68;
+inline Vec2 SpecialPlace(int index, int count) { return {kSpecialPitch * FromMiddle(index, count), -20}; }
 
 }  // namespace zv::shedding
