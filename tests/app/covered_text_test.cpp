@@ -19,7 +19,7 @@ constexpr const char* kSolid = "ui/round_rect";
 constexpr Vec2 kOver{300, 120};
 
 Node AddLabel(const Node& parent) {
-  const Node label = parent.AddChild("label");
+  Node label = parent.AddChild("label");
   label.Add<Label>("Kim Cương", TextStyle{}.Sized(40));
   return label;
 }
