@@ -54,6 +54,7 @@ Handle<Sprite> Screen(const Node& root, int depth, const Picture& backdrop) {
 void Scrim(const Node& node) {
   node.Add<ColorRect>(kEverywhere, kScrim);
   node.Add<TouchArea>(kEverywhere);
+  node.Add<ScrimMark>();
 }
 
 Handle<Sprite> Decal(const Node& node, const Picture& picture, Vec2 size, Vec2 offset) {

@@ -31,6 +31,8 @@ using Action = std::function<void()>;
 Handle<Sprite> Screen(const Node& root, int depth = kScreenDepth, const Picture& backdrop = "ui/backdrop");
 // Darkens and swallows everything under the node.
 void Scrim(const Node& node);
+// Marks a node that Scrim dressed, so that others can tell that the whole screen is dimmed.
+class ScrimMark final : public Component {};
 Handle<Sprite> Decal(const Node& node, const Picture& picture, Vec2 size = {0, 0}, Vec2 offset = {0, 0});
 Handle<Label> Caption(const Node& node, std::string_view text, const TextStyle& style, Vec2 offset = {0, 0});
 // A board's frame and title ribbon; it swallows touches. Returns the title, if there is one.

@@ -2,6 +2,7 @@
 
 #include "core/ui/board_fade.h"
 #include "core/ui/pieces.h"
+#include "core/ui/toast_place.h"
 
 namespace zv {
 namespace {
@@ -68,13 +69,15 @@ void ToastBox::FadeOut() const { FadeBoard(mBg.Owner(), false); }
 void SystemDialogController::Init() { m_Box = ToastBox(ReplacePanel("DialogToast"), kMargin); }
 
 void SystemDialogController::ShowSysDialog(std::string_view message, float dTime) {
-  if (!message.empty()) m_Box.Show(message, dTime);
+  if (message.empty()) return;
+  m_GameObject.SetPosition(ToastPlace(CurrentToastScene()));
+  m_Box.Show(message, dTime);
 }
 
 void DialogInMiniGameController::OnCreate() { m_Box = ToastBox(Owner(), kMiniGameMargin); }
 
 void BuildToast(const Node& root) {
-  root.SetY(256).Add<Panel>(ui::kToastDepth);
+  root.Add<Panel>(ui::kToastDepth);
   BuildBox(root, ui::kBody.Sized(24).Wrap(860, 260));
 }
 

@@ -1,0 +1,88 @@
+#include "core/ui/toast_place.h"
+
+#include "core/config/config.h"
+#include "core/config/game_id.h"
+#include "core/scene/scene_main.h"
+#include "core/ui/pieces.h"
+#include "engine/scene/stage.h"
+
+namespace zv {
+namespace {
+
+// Above the sign-in screen's emblem, clear of its forms.
+constexpr Vec2 kAboveEmblem{-250, 300};
+// Over the pictures of the lobby's three big tiles, clear of the top bar and of their names.
+constexpr Vec2 kOverTilePictures{0, 110};
+// In the darkened margin under any board or dialog that dims the screen; no board reaches it.
+constexpr Vec2 kBelowDimmingBoard{0, -310};
+// On the felt, between the top seat and the cards in the middle.
+constexpr Vec2 kOnFelt{0, 145};
+// Poker keeps its pot where the other tables have that gap, so the toast sits under the shared cards.
+constexpr Vec2 kUnderSharedCards{0, -95};
+// Xoc Dia fills the felt with its doors; above them, between the two top seats, lies only the bowl's rim.
+constexpr Vec2 kAboveDoors{0, 178};
+// In open water, above the cannons and the skills, and below the shop when it is open.
+constexpr Vec2 kAboveSkills{0, -215};
+// Between the solo quiz's balances and its ladder, above the clock.
+constexpr Vec2 kBesideLadder{72, 292};
+// Over the arena's audience, whose seats are pictures until the match fills them.
+constexpr Vec2 kOverAudience{0, 200};
+// Between the top bar and the puzzle's titles, on the list of levels and on a level.
+constexpr Vec2 kUnderPuzzleTopBar{0, 262};
+// Above a mini-game's cabinet, which fills the middle of the screen.
+constexpr Vec2 kAboveCabinet{0, 318};
+
+Vec2 TablePlace(int gameId) {
+  if (gameId == GameID::__POKER__) return kUnderSharedCards;
+  if (gameId == GameID::__XOC_DIA__) return kAboveDoors;
+  return kOnFelt;
+}
+
+bool DimsTheScreen(const Node& node) {
+  if (!node.Shown()) return false;
+  if (node.Get<ui::ScrimMark>()) return true;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (DimsTheScreen(node.Child(i))) return true;
+  }
+  return false;
+}
+
+bool AnyMiniGameOpen() {
+  return Config.__TURN_ON_TAI_XIU__ || Config.__TURN_ON_MINI_POKER__ || Config.__TURN_ON_SLOTMACHINE__ ||
+         Config.__TURN_ON_MINI_BAU_CUA__ || Config.__TURN_ON_MINI_EASTER_EGG__;
+}
+
+}  // namespace
+
+Vec2 ToastPlace(const ToastScene& scene) {
+  if (scene.dimmed) return kBelowDimmingBoard;
+  if (scene.miniGameOpen) return kAboveCabinet;
+  switch (scene.state) {
+    case GameState::__LOADING__:
+    case GameState::__LOGIN__:
+      return kAboveEmblem;
+    case GameState::__LOBBY__:
+      return kOverTilePictures;
+    case GameState::__GAME_PLAY__:
+      return TablePlace(scene.gameId);
+    case GameState::__FISHING_GAME_PLAY__:
+      return kAboveSkills;
+    case GameState::__MIVO_SOLO_GAME_PLAY__:
+      return kBesideLadder;
+    case GameState::__MIVO_ARENA_GAME_PLAY__:
+      return kOverAudience;
+    case GameState::__BAT_CHU_GAME_PLAY__:
+      return kUnderPuzzleTopBar;
+  }
+  return kOverTilePictures;
+}
+
+ToastScene CurrentToastScene() {
+  if (!SceneMain::Exists()) return {.state = GameState::__LOADING__};
+  return {.state = SceneMain::Instance().m_GameState,
+          .gameId = Config.__GAME_ID__,
+          .dimmed = DimsTheScreen(Stage::Current().Root()),
+          .miniGameOpen = AnyMiniGameOpen()};
+}
+
+}  // namespace zv

@@ -1,0 +1,22 @@
+// Where the toast sits: each screen gives it a spot that covers no title, name, amount or button of its own.
+#pragma once
+
+#include "engine/geometry.h"
+
+namespace zv {
+
+enum class GameState;
+
+// What decides the spot, as it stands when a message comes.
+struct ToastScene {
+  GameState state;
+  int gameId = 0;             // of the table, in __GAME_PLAY__
+  bool dimmed = false;        // a board or dialog darkens the whole screen
+  bool miniGameOpen = false;  // a mini-game is open over the screen
+};
+
+// The centre of the toast.
+Vec2 ToastPlace(const ToastScene& scene);
+ToastScene CurrentToastScene();
+
+}  // namespace zv
