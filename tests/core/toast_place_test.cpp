@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/scene/scene_main.h"
+#include "core/ui/theme.h"
 #include "core/ui/toast.h"
+#include "core/ui/toast_place.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -14,13 +17,15 @@ constexpr std::string_view kMessage = "Bạn không đủ vàng để mua gói v
 
 struct Covered {
   std::string screen;
-  std::string widget;  // the topmost visible node of that name
+  std::string widget;        // the topmost visible node of that name
+  std::string opening = {};  // a board opened first, by its button
 };
 
-class ToastPlace : public testing::TestWithParam<Covered> {};
+class ToastOver : public testing::TestWithParam<Covered> {};
 
-TEST_P(ToastPlace, TheToastLeavesTheScreensOwnWidgetsUncovered) {
+TEST_P(ToastOver, TheToastLeavesTheScreensOwnWidgetsUncovered) {
   Driver game = Driver::Scripted(GetParam().screen);
+  if (!GetParam().opening.empty()) game.Tap(GetParam().opening);
   game.Wait(1);
   ShowToast(kMessage);
   game.Wait(0.3);
@@ -33,14 +38,26 @@ TEST_P(ToastPlace, TheToastLeavesTheScreensOwnWidgetsUncovered) {
   EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << GetParam().widget << " lies under the toast";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ToastPlace,
+INSTANTIATE_TEST_SUITE_P(Screens, ToastOver,
                          testing::Values(Covered{"login", "login_form"}, Covered{"lobby", "top_list"},
-                                         Covered{"lobby", "gold"}, Covered{"lobby", "diamonds"},
-                                         Covered{"solo", "ladder"}, Covered{"solo", "gold"},
-                                         Covered{"solo", "diamonds"}),
+                                         Covered{"lobby", "transfer_ok", "open_transfer"}, Covered{"lobby", "gold"},
+                                         Covered{"lobby", "diamonds"}, Covered{"solo", "ladder"},
+                                         Covered{"solo", "gold"}, Covered{"solo", "diamonds"}),
                          [](const testing::TestParamInfo<Covered>& info) {
                            return info.param.screen + "_" + info.param.widget;
                          });
+
+// A board that dims the screen sends the toast below it, unless a mini-game is open in front of the board.
+TEST(ToastPlace, OnlyTheFrontmostOfADimmingBoardAndAMiniGameDecides) {
+  const Vec2 lobby = ToastPlace({.state = GameState::__LOBBY__});
+  const Vec2 underBoard = ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth});
+  const Vec2 overMiniGame = ToastPlace({.state = GameState::__LOBBY__, .miniGameOpen = true});
+  EXPECT_NE(underBoard, lobby);
+  EXPECT_NE(overMiniGame, lobby);
+  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth, .miniGameOpen = true}),
+            overMiniGame);
+  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kPopupDepth, .miniGameOpen = true}), underBoard);
+}
 
 }  // namespace
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "core/ui/toast_place.h"
 
+#include <algorithm>
+
 #include "core/config/config.h"
 #include "core/config/game_id.h"
 #include "core/scene/scene_main.h"
@@ -11,22 +13,23 @@ namespace {
 
 // Above the sign-in screen's emblem, clear of its forms.
 constexpr Vec2 kAboveEmblem{-250, 300};
-// Over the pictures of the lobby's three big tiles, clear of the top bar and of their names.
-constexpr Vec2 kOverTilePictures{0, 110};
+// Over the pictures of the lobby's big tiles, clear of the top bar, of their names, of the ranking and of the
+// mini-game menu's ring when it is open.
+constexpr Vec2 kOverTilePictures{-36, 110};
 // In the darkened margin under any board or dialog that dims the screen; no board reaches it.
 constexpr Vec2 kBelowDimmingBoard{0, -310};
 // On the felt, between the top seat and the cards in the middle.
 constexpr Vec2 kOnFelt{0, 145};
 // Poker keeps its pot where the other tables have that gap, so the toast sits under the shared cards.
 constexpr Vec2 kUnderSharedCards{0, -95};
-// Xoc Dia fills the felt with its doors; above them, between the two top seats, lies only the bowl's rim.
+// Xóc Đĩa fills the felt with its doors; above them, between the two top seats, lies only the bowl's rim.
 constexpr Vec2 kAboveDoors{0, 178};
 // In open water, above the cannons and the skills, and below the shop when it is open.
 constexpr Vec2 kAboveSkills{0, -215};
 // Between the solo quiz's balances and its ladder, above the clock.
 constexpr Vec2 kBesideLadder{72, 292};
 // Over the arena's audience, whose seats are pictures until the match fills them.
-constexpr Vec2 kOverAudience{0, 200};
+constexpr Vec2 kOverAudience{0, 192};
 // Between the top bar and the puzzle's titles, on the list of levels and on a level.
 constexpr Vec2 kUnderPuzzleTopBar{0, 262};
 // Above a mini-game's cabinet, which fills the middle of the screen.
@@ -38,13 +41,15 @@ Vec2 TablePlace(int gameId) {
   return kOnFelt;
 }
 
-bool DimsTheScreen(const Node& node) {
-  if (!node.Shown()) return false;
-  if (node.Get<ui::ScrimMark>()) return true;
-  for (int i = 0; i < node.ChildCount(); ++i) {
-    if (DimsTheScreen(node.Child(i))) return true;
+// The depth of the frontmost panel whose scrim darkens the screen.
+void FindDimming(const Node& node, std::optional<int>& frontmost) {
+  if (!node.Shown()) return;
+  if (node.Get<ui::ScrimMark>()) {
+    const Handle<Panel> panel = node.GetInParents<Panel>();
+    const int depth = panel ? panel->Depth().value_or(0) : 0;
+    frontmost = std::max(frontmost.value_or(depth), depth);
   }
-  return false;
+  for (int i = 0; i < node.ChildCount(); ++i) FindDimming(node.Child(i), frontmost);
 }
 
 bool AnyMiniGameOpen() {
@@ -55,7 +60,9 @@ bool AnyMiniGameOpen() {
 }  // namespace
 
 Vec2 ToastPlace(const ToastScene& scene) {
-  if (scene.dimmed) return kBelowDimmingBoard;
+  // The lobby's boards lie behind the mini-games; dialogs and the wheel lie in front of them.
+  const bool dimmedInFront = scene.dimmedAt && (!scene.miniGameOpen || *scene.dimmedAt > ui::kMiniGameDepth);
+  if (dimmedInFront) return kBelowDimmingBoard;
   if (scene.miniGameOpen) return kAboveCabinet;
   switch (scene.state) {
     case GameState::__LOADING__:
@@ -79,9 +86,11 @@ Vec2 ToastPlace(const ToastScene& scene) {
 
 ToastScene CurrentToastScene() {
   if (!SceneMain::Exists()) return {.state = GameState::__LOADING__};
+  std::optional<int> dimmedAt;
+  FindDimming(Stage::Current().Root(), dimmedAt);
   return {.state = SceneMain::Instance().m_GameState,
           .gameId = Config.__GAME_ID__,
-          .dimmed = DimsTheScreen(Stage::Current().Root()),
+          .dimmedAt = dimmedAt,
           .miniGameOpen = AnyMiniGameOpen()};
 }
 

@@ -1,6 +1,8 @@
 // Where the toast sits: each screen gives it a spot that covers no title, name, amount or button of its own.
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry.h"
 
 namespace zv {
@@ -10,9 +12,9 @@ enum class GameState;
 // What decides the spot, as it stands when a message comes.
 struct ToastScene {
   GameState state;
-  int gameId = 0;             // of the table, in __GAME_PLAY__
-  bool dimmed = false;        // a board or dialog darkens the whole screen
-  bool miniGameOpen = false;  // a mini-game is open over the screen
+  int gameId = 0;               // of the table, in __GAME_PLAY__
+  std::optional<int> dimmedAt;  // the panel depth of the frontmost board or dialog that darkens the whole screen
+  bool miniGameOpen = false;    // a mini-game is open over the screen
 };
 
 // The centre of the toast.
