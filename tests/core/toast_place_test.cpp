@@ -47,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToastOver,
                            return info.param.screen + "_" + info.param.widget;
                          });
 
+TEST(ToastPlace, ABoardThatClosesUnderAToastGivesItBackToTheScreen) {
+  Driver game = Driver::Scripted("lobby");
+  ShowToast(kMessage);
+  game.Wait(0.3);
+  const Vec2 lobby = game.Find("DialogToast").Position();
+  game.Tap("open_transfer");
+  game.Wait(0.5);
+  EXPECT_NE(game.Find("DialogToast").Position(), lobby);
+  game.Tap("close");
+  game.Wait(0.5);
+  EXPECT_EQ(game.Find("DialogToast").Position(), lobby);
+}
+
 // A board that dims the screen sends the toast below it, unless a mini-game is open in front of the board.
 TEST(ToastPlace, OnlyTheFrontmostOfADimmingBoardAndAMiniGameDecides) {
   const Vec2 lobby = ToastPlace({.state = GameState::__LOBBY__});

@@ -70,9 +70,17 @@ void SystemDialogController::Init() { m_Box = ToastBox(ReplacePanel("DialogToast
 
 void SystemDialogController::ShowSysDialog(std::string_view message, float dTime) {
   if (message.empty()) return;
-  m_GameObject.SetPosition(ToastPlace(CurrentToastScene()));
+  Place();
   m_Box.Show(message, dTime);
 }
+
+void SystemDialogController::Update(float delta) {
+  m_Box.CountDown(delta);
+  // A board that closes, or a screen that opens, under a toast moves it to where the screen now wants it.
+  if (m_Box.Visible()) Place();
+}
+
+void SystemDialogController::Place() const { m_GameObject.SetPosition(ToastPlace(CurrentToastScene())); }
 
 void DialogInMiniGameController::OnCreate() { m_Box = ToastBox(Owner(), kMiniGameMargin); }
 

@@ -22,6 +22,8 @@ class ToastBox {
   void Show(std::string_view message, float seconds);
   void CountDown(float delta);
   void FadeOut() const;
+  // Shown, fading in or fading out.
+  bool Visible() const { return mBg && mBg.Owner().Alpha() > 0; }
 
  private:
   Handle<Sprite> mBg;
@@ -37,10 +39,13 @@ class SystemDialogController : public CreateInstance<SystemDialogController> {
   void Init();
   // An empty message is ignored.
   void ShowSysDialog(std::string_view message, float dTime);
-  void Update(float delta) { m_Box.CountDown(delta); }
+  void Update(float delta);
   void InvisibleSysDialog() const { m_Box.FadeOut(); }
 
  private:
+  // Where the screen, as it stands, wants the toast.
+  void Place() const;
+
   ToastBox m_Box;
 };
 
