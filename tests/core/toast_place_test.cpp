@@ -14,6 +14,7 @@ namespace {
 
 // A message of the usual length, as most refusals are.
 constexpr std::string_view kMessage = "Bạn không đủ vàng để mua gói vật phẩm này!";
+constexpr Vec2 kSize{508, 51};
 
 struct Covered {
   std::string screen;
@@ -62,14 +63,15 @@ TEST(ToastPlace, ABoardThatClosesUnderAToastGivesItBackToTheScreen) {
 
 // A board that dims the screen sends the toast below it, unless a mini-game is open in front of the board.
 TEST(ToastPlace, OnlyTheFrontmostOfADimmingBoardAndAMiniGameDecides) {
-  const Vec2 lobby = ToastPlace({.state = GameState::__LOBBY__});
-  const Vec2 underBoard = ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth});
-  const Vec2 overMiniGame = ToastPlace({.state = GameState::__LOBBY__, .miniGameOpen = true});
+  const Vec2 lobby = ToastPlace({.state = GameState::__LOBBY__}, kSize);
+  const Vec2 underBoard = ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth}, kSize);
+  const Vec2 overMiniGame = ToastPlace({.state = GameState::__LOBBY__, .miniGameOpen = true}, kSize);
   EXPECT_NE(underBoard, lobby);
   EXPECT_NE(overMiniGame, lobby);
-  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth, .miniGameOpen = true}),
+  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth, .miniGameOpen = true}, kSize),
             overMiniGame);
-  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kPopupDepth, .miniGameOpen = true}), underBoard);
+  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kPopupDepth, .miniGameOpen = true}, kSize),
+            underBoard);
 }
 
 }  // namespace

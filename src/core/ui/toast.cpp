@@ -70,8 +70,8 @@ void SystemDialogController::Init() { m_Box = ToastBox(ReplacePanel("DialogToast
 
 void SystemDialogController::ShowSysDialog(std::string_view message, float dTime) {
   if (message.empty()) return;
-  Place();
   m_Box.Show(message, dTime);
+  Place();
 }
 
 void SystemDialogController::Update(float delta) {
@@ -80,7 +80,7 @@ void SystemDialogController::Update(float delta) {
   if (m_Box.Visible()) Place();
 }
 
-void SystemDialogController::Place() const { m_GameObject.SetPosition(ToastPlace(CurrentToastScene())); }
+void SystemDialogController::Place() const { m_GameObject.SetPosition(ToastPlace(CurrentToastScene(), m_Box.Size())); }
 
 void DialogInMiniGameController::OnCreate() { m_Box = ToastBox(Owner(), kMiniGameMargin); }
 

@@ -24,6 +24,7 @@ class ToastBox {
   void FadeOut() const;
   // Shown, fading in or fading out.
   bool Visible() const { return mBg && mBg.Owner().Alpha() > 0; }
+  Vec2 Size() const { return mBg ? mBg->Size() : Vec2{0, 0}; }
 
  private:
   Handle<Sprite> mBg;

@@ -11,31 +11,39 @@
 namespace zv {
 namespace {
 
-// Above the sign-in screen's emblem, clear of its forms.
-constexpr Vec2 kAboveEmblem{-250, 300};
-// Over the pictures of the lobby's big tiles, clear of the top bar, of their names, of the ranking and of the
-// mini-game menu's ring when it is open.
-constexpr Vec2 kOverTilePictures{-36, 110};
-// In the darkened margin under any board or dialog that dims the screen; no board reaches it.
-constexpr Vec2 kBelowDimmingBoard{0, -310};
-// On the felt, between the top seat and the cards in the middle.
-constexpr Vec2 kOnFelt{0, 145};
-// Poker keeps its pot where the other tables have that gap, so the toast sits under the shared cards.
-constexpr Vec2 kUnderSharedCards{0, -95};
-// Xóc Đĩa fills the felt with its doors; above them, between the two top seats, lies only the bowl's rim.
-constexpr Vec2 kAboveDoors{0, 178};
-// In open water, above the cannons and the skills, and below the shop when it is open.
-constexpr Vec2 kAboveSkills{0, -215};
-// Between the solo quiz's balances and its ladder, above the clock.
-constexpr Vec2 kBesideLadder{72, 292};
-// Over the arena's audience, whose seats are pictures until the match fills them.
-constexpr Vec2 kOverAudience{0, 192};
-// Between the top bar and the puzzle's titles, on the list of levels and on a level.
-constexpr Vec2 kUnderPuzzleTopBar{0, 262};
-// Above a mini-game's cabinet, which fills the middle of the screen.
-constexpr Vec2 kAboveCabinet{0, 318};
+// Where the toast's centre goes, or its left edge, when it must grow away from something.
+struct Spot {
+  enum Anchor { kCentre, kFromLeftEdge };
 
-Vec2 TablePlace(int gameId) {
+  Vec2 at;
+  Anchor anchor = kCentre;
+};
+
+// Above the sign-in screen's emblem, clear of its forms.
+constexpr Spot kAboveEmblem{{-250, 300}};
+// Over the pictures of the lobby's big tiles, clear of the top bar and of their names. It grows rightwards from just
+// beside the ranking, so that a short one also misses the mini-game menu's ring when that is open.
+constexpr Spot kOverTilePictures{{-270, 110}, Spot::kFromLeftEdge};
+// In the darkened margin under any board or dialog that dims the screen; no board reaches it.
+constexpr Spot kBelowDimmingBoard{{0, -310}};
+// On the felt, between the top seat and the cards in the middle.
+constexpr Spot kOnFelt{{0, 145}};
+// Poker keeps its pot where the other tables have that gap, so the toast sits under the shared cards.
+constexpr Spot kUnderSharedCards{{0, -95}};
+// Xóc Đĩa fills the felt with its doors; above them, between the two top seats, lies only the bowl's rim.
+constexpr Spot kAboveDoors{{0, 178}};
+// In open water, above the cannons and the skills, and below the shop when it is open.
+constexpr Spot kAboveSkills{{0, -215}};
+// Between the solo quiz's balances and its ladder, above the clock.
+constexpr Spot kBesideLadder{{72, 292}};
+// Over the arena's audience, whose seats are pictures until the match fills them.
+constexpr Spot kOverAudience{{0, 192}};
+// Between the top bar and the puzzle's titles, on the list of levels and on a level.
+constexpr Spot kUnderPuzzleTopBar{{0, 262}};
+// Above a mini-game's cabinet, which fills the middle of the screen.
+constexpr Spot kAboveCabinet{{0, 318}};
+
+Spot TablePlace(int gameId) {
   if (gameId == GameID::__POKER__) return kUnderSharedCards;
   if (gameId == GameID::__XOC_DIA__) return kAboveDoors;
   return kOnFelt;
@@ -57,9 +65,7 @@ bool AnyMiniGameOpen() {
          Config.__TURN_ON_MINI_BAU_CUA__ || Config.__TURN_ON_MINI_EASTER_EGG__;
 }
 
-}  // namespace
-
-Vec2 ToastPlace(const ToastScene& scene) {
+Spot SpotFor(const ToastScene& scene) {
   // The lobby's boards lie behind the mini-games; dialogs and the wheel lie in front of them.
   const bool dimmedInFront = scene.dimmedAt && (!scene.miniGameOpen || *scene.dimmedAt > ui::kMiniGameDepth);
   if (dimmedInFront) return kBelowDimmingBoard;
@@ -82,6 +88,13 @@ Vec2 ToastPlace(const ToastScene& scene) {
       return kUnderPuzzleTopBar;
   }
   return kOverTilePictures;
+}
+
+}  // namespace
+
+Vec2 ToastPlace(const ToastScene& scene, Vec2 size) {
+  const Spot spot = SpotFor(scene);
+  return spot.anchor == Spot::kFromLeftEdge ? spot.at + Vec2{size.x / 2, 0} : spot.at;
 }
 
 ToastScene CurrentToastScene() {

@@ -17,8 +17,8 @@ struct ToastScene {
   bool miniGameOpen = false;    // a mini-game is open over the screen
 };
 
-// The centre of the toast.
-Vec2 ToastPlace(const ToastScene& scene);
+// The centre of a toast of that size.
+Vec2 ToastPlace(const ToastScene& scene, Vec2 size);
 ToastScene CurrentToastScene();
 
 }  // namespace zv
