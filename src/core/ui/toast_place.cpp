@@ -39,7 +39,7 @@ constexpr Spot kBesideLadder{{72, 292}};
 // Over the arena's audience, whose seats are pictures until the match fills them.
 constexpr Spot kOverAudience{{0, 192}};
 // Between the top bar and the puzzle's titles, on the list of levels and on a level.
-constexpr Spot kUnderPuzzleTopBar{{0, 262}};
+constexpr Spot kUnderPuzzleTopBar{{0, 268}};
 // Above a mini-game's cabinet, which fills the middle of the screen.
 constexpr Spot kAboveCabinet{{0, 318}};
 
