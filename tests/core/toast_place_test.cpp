@@ -14,7 +14,7 @@ namespace {
 
 // A message of the usual length, as most refusals are.
 constexpr std::string_view kMessage = "Bạn không đủ vàng để mua gói vật phẩm này!";
-constexpr Vec2 kSize{508, 51};
+constexpr Vec2 kSize{508, 51};  // of its box
 
 struct Covered {
   std::string screen;

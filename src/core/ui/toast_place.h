@@ -9,9 +9,9 @@ namespace zv {
 
 enum class GameState;
 
-// What decides the spot, as it stands when a message comes.
+// What decides the spot, as the screen stands.
 struct ToastScene {
-  GameState state;
+  GameState state{};
   int gameId = 0;               // of the table, in __GAME_PLAY__
   std::optional<int> dimmedAt;  // the panel depth of the frontmost board or dialog that darkens the whole screen
   bool miniGameOpen = false;    // a mini-game is open over the screen
