@@ -15,11 +15,15 @@ namespace {
 // A message of the usual length, as most refusals are.
 constexpr std::string_view kMessage = "Bạn không đủ vàng để mua gói vật phẩm này!";
 constexpr Vec2 kSize{508, 51};  // of its box
+// One of the longest that the server sends.
+constexpr std::string_view kLongMessage =
+    "Bạn chưa thể dừng cuộc chơi khi đang trả lời câu hỏi này, vui lòng thử lại sau!";
 
 struct Covered {
   std::string screen;
   std::string widget;        // the topmost visible node of that name
   std::string opening = {};  // a board opened first, by its button
+  std::string_view message = kMessage;
 };
 
 class ToastOver : public testing::TestWithParam<Covered> {};
@@ -28,7 +32,7 @@ TEST_P(ToastOver, TheToastLeavesTheScreensOwnWidgetsUncovered) {
   Driver game = Driver::Scripted(GetParam().screen);
   if (!GetParam().opening.empty()) game.Tap(GetParam().opening);
   game.Wait(1);
-  ShowToast(kMessage);
+  ShowToast(GetParam().message);
   game.Wait(0.3);
   const Sight sight;
   const Rect toast = sight.Bounds(game.Find("DialogToast").Child(0));
@@ -43,9 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToastOver,
                          testing::Values(Covered{"login", "login_form"}, Covered{"lobby", "top_list"},
                                          Covered{"lobby", "transfer_ok", "open_transfer"}, Covered{"lobby", "gold"},
                                          Covered{"lobby", "diamonds"}, Covered{"solo", "ladder"},
-                                         Covered{"solo", "gold"}, Covered{"solo", "diamonds"}),
+                                         Covered{"solo", "gold"}, Covered{"solo", "diamonds"},
+                                         Covered{"solo", "ladder", "", kLongMessage},
+                                         Covered{"solo", "level", "", kLongMessage}),
                          [](const testing::TestParamInfo<Covered>& info) {
-                           return info.param.screen + "_" + info.param.widget;
+                           return info.param.screen + "_" + info.param.widget +
+                                  (info.param.message == kLongMessage ? "_long" : "");
                          });
 
 TEST(ToastPlace, ABoardThatClosesUnderAToastGivesItBackToTheScreen) {

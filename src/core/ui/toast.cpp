@@ -44,10 +44,10 @@ ToastBox::ToastBox(const Node& root, float margin)
   mBg.Owner().SetAlpha(0);
 }
 
-void ToastBox::Show(std::string_view message, float seconds) {
+void ToastBox::Show(std::string_view message, float seconds, Vec2 room) {
   if (!mBg) return;
   mLabel->SetText(message);
-  BalanceLines(*mLabel, m_Widest);
+  BalanceLines(*mLabel, room.x > 0 ? m_Widest.With(&TextStyle::room, room) : m_Widest);
   mBg->SetSize(glm::trunc(mLabel->PrintedSize()) + m_Margin);
   FadeBoard(mBg.Owner(), true);
   mIsShow = true;
@@ -70,7 +70,7 @@ void SystemDialogController::Init() { m_Box = ToastBox(ReplacePanel("DialogToast
 
 void SystemDialogController::ShowSysDialog(std::string_view message, float dTime) {
   if (message.empty()) return;
-  m_Box.Show(message, dTime);
+  m_Box.Show(message, dTime, ToastRoom(CurrentToastScene()));
   Place();
 }
 

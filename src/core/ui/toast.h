@@ -19,7 +19,8 @@ class ToastBox {
   // Child 0 of `root` is the background, and its child 0 the label.
   ToastBox(const Node& root, float margin);
 
-  void Show(std::string_view message, float seconds);
+  // Zero `room` keeps the template's.
+  void Show(std::string_view message, float seconds, Vec2 room = {0, 0});
   void CountDown(float delta);
   void FadeOut() const;
   // Shown, fading in or fading out.

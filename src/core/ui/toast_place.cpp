@@ -17,6 +17,7 @@ struct Spot {
 
   Vec2 at;
   Anchor anchor = kCentre;
+  Vec2 room{0, 0};  // for the text, where the spot is narrower than the template's
 };
 
 // Above the sign-in screen's emblem, clear of its forms.
@@ -34,8 +35,9 @@ constexpr Spot kUnderSharedCards{{0, -95}};
 constexpr Spot kAboveDoors{{0, 178}};
 // In open water, above the cannons and the skills, and below the shop when it is open.
 constexpr Spot kAboveSkills{{0, -215}};
-// Between the solo quiz's balances and its ladder, above the clock.
-constexpr Spot kBesideLadder{{72, 292}};
+// Between the solo quiz's level bar and its ladder, above the clock and the foyer's board, where a long message wraps
+// rather than reach either.
+constexpr Spot kBesideLadder{{145, 266}, Spot::kCentre, {330, 92}};
 // Over the arena's audience, whose seats are pictures until the match fills them.
 constexpr Spot kOverAudience{{0, 192}};
 // Between the top bar and the puzzle's titles, on the list of levels and on a level.
@@ -96,6 +98,8 @@ Vec2 ToastPlace(const ToastScene& scene, Vec2 size) {
   const Spot spot = SpotFor(scene);
   return spot.anchor == Spot::kFromLeftEdge ? spot.at + Vec2{size.x / 2, 0} : spot.at;
 }
+
+Vec2 ToastRoom(const ToastScene& scene) { return SpotFor(scene).room; }
 
 ToastScene CurrentToastScene() {
   if (!SceneMain::Exists()) return {.state = GameState::__LOADING__};

@@ -19,6 +19,8 @@ struct ToastScene {
 
 // The centre of a toast of that size.
 Vec2 ToastPlace(const ToastScene& scene, Vec2 size);
+// The most room that the toast's text may take there, where the spot is narrower than the template's; else zero.
+Vec2 ToastRoom(const ToastScene& scene);
 ToastScene CurrentToastScene();
 
 }  // namespace zv
