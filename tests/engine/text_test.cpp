@@ -124,5 +124,74 @@ TEST_F(Fields, TabMovesOnEnterSubmitsAndAPasswordIsNeitherShownNorCopied) {
   EXPECT_EQ(submitted, 1);
 }
 
+// An input method commits the word it was composing only after the key or the click that ended it has been delivered,
+// and it may clear the composition before or after it commits.
+TEST_F(Fields, AWordStillComposingWhenTheFocusMovesOrEnterIsPressedLandsOnceInItsOwnField) {
+  enum class Ending { kTab, kClick, kEnter };
+  const auto name = AddField(100);
+  const auto password = AddField(0, {.password = true});
+  int submitted = 0;
+  std::string submittedText;
+  password->onSubmit = [&] {
+    ++submitted;
+    submittedText = password->Text();
+  };
+  for (const Ending ending : {Ending::kTab, Ending::kClick, Ending::kEnter}) {
+    for (const bool commitFirst : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(ending) << ", commit first " << commitFirst);
+      name->SetText("an");
+      password->SetText("mật");
+      submitted = 0;
+      submittedText.clear();
+      Tap({0, 0});
+      input.Compose("Việ");
+      input.Compose("Việt");
+      EXPECT_EQ(Shown(password), "•••••••");
+
+      if (ending == Ending::kTab) input.PressKey(Key::kTab);
+      if (ending == Ending::kClick) Tap({0, 100});
+      if (ending == Ending::kEnter) input.PressKey(Key::kEnter);
+      if (commitFirst) input.Type("Việt");
+      input.Compose("");
+      if (!commitFirst) input.Type("Việt");
+
+      EXPECT_EQ(password->Text(), "mậtViệt");
+      EXPECT_EQ(Shown(password), "•••••••");
+      EXPECT_EQ(name->Text(), "an");
+      EXPECT_EQ(Shown(name), "an");
+      EXPECT_EQ(name->HasFocus(), ending != Ending::kEnter);
+      EXPECT_EQ(submitted, ending == Ending::kEnter ? 1 : 0);
+      EXPECT_EQ(submittedText, ending == Ending::kEnter ? "mậtViệt" : "");
+    }
+  }
+}
+
+TEST_F(Fields, ALateCommitLandsNowhereElse) {
+  // A line that is sent on Enter and cleared does not get its last word back.
+  const auto chat = AddField(100);
+  std::string sent;
+  chat->onSubmit = [&] {
+    sent = chat->Text();
+    chat->SetText("");
+  };
+  Tap({0, 100});
+  input.Compose("chào");
+  input.PressKey(Key::kEnter);
+  input.Compose("");
+  input.Type("chào");
+  EXPECT_EQ(sent, "chào");
+  EXPECT_EQ(chat->Text(), "");
+
+  // An input method that drops the word on Tab: it stays as composed, and the next key types into the next field.
+  const auto password = AddField(0, {.password = true});
+  Tap({0, 0});
+  input.Compose("Việt");
+  input.PressKey(Key::kTab);
+  input.PressKey(Key::kOther);
+  input.Type("1");
+  EXPECT_EQ(password->Text(), "Việt");
+  EXPECT_EQ(chat->Text(), "1");
+}
+
 }  // namespace
 }  // namespace zv

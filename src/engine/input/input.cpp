@@ -49,6 +49,7 @@ int HitTest(const std::vector<Placed>& placed, Vec2 point) {
 void Input::Press(Vec2 point) {
   if (m_Down) ForAreas(m_Touched, [](TouchArea& area) { area.OnCancel(); });
   if (const Handle<TouchArea> dragging = std::exchange(m_Dragging, {})) dragging->OnDragEnd();
+  m_CommitDue = false;
   m_Down = true;
   m_Finger = m_PressPoint = point;
   m_Touched = NodeUnder(point);
@@ -101,24 +102,44 @@ Handle<InputField> Input::Focused() const { return m_Focused.Owner().Shown() ? m
 
 void Input::Focus(const Handle<InputField>& field) {
   if (field == m_Focused) return;
-  if (const Handle<InputField> before = std::exchange(m_Focused, field)) before->OnFocusChanged();
+  if (const Handle<InputField> before = std::exchange(m_Focused, field)) {
+    KeepComposition(before);
+    before->OnFocusChanged();
+  }
   if (field) field->OnFocusChanged();
 }
 
+// The word is kept as it stands, in case the input method never commits it.
+void Input::KeepComposition(const Handle<InputField>& field) {
+  if (!field->KeepComposition()) return;
+  m_Composer = field;
+  m_CommitDue = true;
+}
+
 void Input::Type(std::string_view text) {
-  if (const Handle<InputField> field = Focused()) field->Type(text);
+  if (std::exchange(m_CommitDue, false)) {
+    if (m_Composer) m_Composer->ReplaceKept(text);
+  } else if (const Handle<InputField> field = Focused()) {
+    field->Type(text);
+  }
 }
 
 void Input::Compose(std::string_view text) {
+  // The composition that an empty one ends has been kept already.
+  if (m_CommitDue && text.empty()) return;
+  m_CommitDue = false;
   if (const Handle<InputField> field = Focused()) field->Compose(text);
 }
 
 void Input::PressKey(Key key, bool shift) {
+  m_CommitDue = false;
   if (key == Key::kTab) {
     FocusNext(shift ? -1 : 1);
   } else if (key == Key::kEscape) {
     Focus({});
-  } else if (const Handle<InputField> field = Focused()) {
+  } else if (const Handle<InputField> field = Focused(); field && key != Key::kOther) {
+    // What is submitted holds the word being composed.
+    if (key == Key::kEnter) KeepComposition(field);
     field->PressKey(key, shift);
   }
 }

@@ -24,7 +24,8 @@ enum class Key {
   kSelectAll,
   kCopy,
   kCut,
-  kPaste
+  kPaste,
+  kOther  // any key that no field reads
 };
 
 // Points are in world units.
@@ -38,7 +39,9 @@ class Input {
   // Where the finger is, or was last.
   Vec2 Finger() const { return m_Finger; }
 
-  // Finished text, and the text that an input method is still composing.
+  // Finished text, and the text that an input method is still composing. An input method commits its word after the
+  // key or the click that ends it; that commit goes to the field that was composing, before anything the next key or
+  // click brings.
   void Type(std::string_view text);
   void Compose(std::string_view text);
   void PressKey(Key key, bool shift = false);
@@ -53,6 +56,7 @@ class Input {
  private:
   void StartDrag();
   void FocusNext(int direction);
+  void KeepComposition(const Handle<InputField>& field);
 
   Vec2 m_Finger{0, 0};
   Vec2 m_PressPoint{0, 0};
@@ -60,6 +64,9 @@ class Input {
   Node m_Touched;
   Handle<TouchArea> m_Dragging;
   Handle<InputField> m_Focused;
+  // The field that had to keep its word before the input method committed it, and whether that commit is still due.
+  Handle<InputField> m_Composer;
+  bool m_CommitDue = false;
 };
 
 // The index in `placed` of the topmost touch area at a point, or -1.

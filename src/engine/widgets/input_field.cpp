@@ -41,6 +41,7 @@ std::string InputField::Text() const { return FromLetters(m_Editor.Letters()); }
 
 void InputField::SetText(std::string_view text) {
   m_Composing.clear();
+  m_Kept.reset();
   m_Editor.SelectAll();
   m_Editor.Insert(text);
   Refresh();
@@ -52,15 +53,30 @@ void InputField::SetFocus(bool focus) {
   if (focus != HasFocus()) Stage::Current().GetInput().Focus(Handle<InputField>(focus ? this : nullptr));
 }
 
-// A word that is still being composed when the player taps elsewhere is kept, as typed.
 void InputField::OnFocusChanged() {
-  if (!m_Composing.empty()) Type(FromLetters(m_Composing));
   m_Editor.MoveCaret(m_Editor.Length(), false);
   Refresh();
 }
 
+bool InputField::KeepComposition() {
+  if (m_Composing.empty()) return false;
+  const int begin = m_Editor.Caret();
+  Type(FromLetters(m_Composing));
+  m_Kept = {begin, m_Editor.Caret()};
+  return true;
+}
+
+void InputField::ReplaceKept(std::string_view text) {
+  if (!m_Kept) return;
+  const auto [begin, end] = *std::exchange(m_Kept, std::nullopt);
+  m_Editor.MoveCaret(begin, false);
+  m_Editor.MoveCaret(end, true);
+  Type(text);
+}
+
 void InputField::Type(std::string_view text) {
   m_Composing.clear();
+  m_Kept.reset();
   Edit([&] { m_Editor.Insert(text); });
 }
 

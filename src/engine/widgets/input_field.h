@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,12 @@ class InputField : public TouchArea {
   void Compose(std::string_view text);
   void PressKey(Key key, bool shift);
   void OnFocusChanged();
+  // Puts the word being composed in as it stands, when the field must have it before the input method has committed
+  // it. False when there is none.
+  bool KeepComposition();
+  // The input method's own commit of the word kept last takes its place. Once the program has set the text, the word
+  // has no place left, and the commit is dropped.
+  void ReplaceKept(std::string_view text);
   void OnPress(Vec2 point) override { PlaceCaret(point, false); }
   bool TakesDrag() const override { return true; }
   void OnDrag(Vec2 point) override { PlaceCaret(point, true); }
@@ -57,7 +64,8 @@ class InputField : public TouchArea {
   FieldOptions m_Options;
   LineEditor m_Editor;
   std::u32string m_Composing;
-  float m_Shift = 0;  // how far a long text is scrolled
+  std::optional<std::pair<int, int>> m_Kept;  // where the kept word begins and ends
+  float m_Shift = 0;                          // how far a long text is scrolled
   float m_Blink = 0;
 
   Node m_Line;

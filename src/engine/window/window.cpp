@@ -47,7 +47,7 @@ bool HasDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
-std::optional<Key> ToKey(int keycode, bool control) {
+Key ToKey(int keycode, bool control) {
   struct Binding {
     int keycode;
     Key key;
@@ -72,7 +72,7 @@ std::optional<Key> ToKey(int keycode, bool control) {
   for (const Binding& binding : kBindings) {
     if (binding.keycode == keycode && (control || !binding.needsControl)) return binding.key;
   }
-  return std::nullopt;
+  return Key::kOther;
 }
 
 }  // namespace
@@ -172,14 +172,13 @@ void Window::Dispatch(const SDL_Event& event) {
 }
 
 void Window::PressKey(int keycode, unsigned modifiers) {
-  const std::optional<Key> key = ToKey(keycode, (modifiers & KMOD_CTRL) != 0);
-  if (!key) return;
+  const Key key = ToKey(keycode, (modifiers & KMOD_CTRL) != 0);
   Input& input = Stage::Current().GetInput();
   if (key == Key::kPaste) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     input.clipboard = text.get();
   }
-  input.PressKey(*key, (modifiers & KMOD_SHIFT) != 0);
+  input.PressKey(key, (modifiers & KMOD_SHIFT) != 0);
   if (key != Key::kPaste && !input.clipboard.empty()) SDL_SetClipboardText(input.clipboard.c_str());
   input.clipboard.clear();
 }
