@@ -125,7 +125,8 @@ TEST_F(Fields, TabMovesOnEnterSubmitsAndAPasswordIsNeitherShownNorCopied) {
 }
 
 // An input method commits the word it was composing only after the key or the click that ended it has been delivered,
-// and it may clear the composition before or after it commits.
+// and it may clear the composition before or after it commits. When keys come quickly, the last change to the word
+// comes after the key too.
 TEST_F(Fields, AWordStillComposingWhenTheFocusMovesOrEnterIsPressedLandsOnceInItsOwnField) {
   enum class Ending { kTab, kClick, kEnter };
   const auto name = AddField(100);
@@ -138,59 +139,86 @@ TEST_F(Fields, AWordStillComposingWhenTheFocusMovesOrEnterIsPressedLandsOnceInIt
   };
   for (const Ending ending : {Ending::kTab, Ending::kClick, Ending::kEnter}) {
     for (const bool commitFirst : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(ending) << ", commit first " << commitFirst);
-      name->SetText("an");
-      password->SetText("mật");
-      submitted = 0;
-      submittedText.clear();
-      Tap({0, 0});
-      input.Compose("Việ");
-      input.Compose("Việt");
-      EXPECT_EQ(Shown(password), "•••••••");
+      for (const bool changeAfter : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(ending) << ", commit first " << commitFirst
+                                        << ", change after " << changeAfter);
+        name->SetText("an");
+        password->SetText("mật");
+        submitted = 0;
+        submittedText.clear();
+        Tap({0, 0});
+        input.Compose("Việ");
+        if (!changeAfter) input.Compose("Việt");
+        EXPECT_EQ(Shown(password), changeAfter ? "••••••" : "•••••••");
 
-      if (ending == Ending::kTab) input.PressKey(Key::kTab);
-      if (ending == Ending::kClick) Tap({0, 100});
-      if (ending == Ending::kEnter) input.PressKey(Key::kEnter);
-      if (commitFirst) input.Type("Việt");
-      input.Compose("");
-      if (!commitFirst) input.Type("Việt");
+        if (ending == Ending::kTab) input.PressKey(Key::kTab);
+        if (ending == Ending::kEnter) input.PressKey(Key::kEnter);
+        if (ending == Ending::kClick) {
+          // The window drops the changes waiting behind a click when it moves the input method to the other field.
+          Tap({0, 100});
+          input.FinishEvents();
+        } else if (changeAfter) {
+          input.Compose("Việt");
+        }
+        if (commitFirst) input.Type("Việt");
+        input.Compose("");
+        if (!commitFirst) input.Type("Việt");
+        input.FinishEvents();
 
-      EXPECT_EQ(password->Text(), "mậtViệt");
-      EXPECT_EQ(Shown(password), "•••••••");
-      EXPECT_EQ(name->Text(), "an");
-      EXPECT_EQ(Shown(name), "an");
-      EXPECT_EQ(name->HasFocus(), ending != Ending::kEnter);
-      EXPECT_EQ(submitted, ending == Ending::kEnter ? 1 : 0);
-      EXPECT_EQ(submittedText, ending == Ending::kEnter ? "mậtViệt" : "");
+        EXPECT_EQ(password->Text(), "mậtViệt");
+        EXPECT_EQ(Shown(password), "•••••••");
+        EXPECT_EQ(name->Text(), "an");
+        EXPECT_EQ(Shown(name), "an");
+        EXPECT_EQ(name->HasFocus(), ending != Ending::kEnter);
+        EXPECT_EQ(submitted, ending == Ending::kEnter ? 1 : 0);
+        EXPECT_EQ(submittedText, ending == Ending::kEnter ? "mậtViệt" : "");
+      }
     }
   }
 }
 
-TEST_F(Fields, ALateCommitLandsNowhereElse) {
-  // A line that is sent on Enter and cleared does not get its last word back.
+TEST_F(Fields, ALateWordLandsNowhereElseAndAMissingOneIsNotAwaited) {
+  // A line is sent on Enter, and cleared, with its last word as the input method commits it, or as it was composed if
+  // the commit comes late; then the late commit is dropped.
   const auto chat = AddField(100);
-  std::string sent;
+  std::vector<std::string> sent;
   chat->onSubmit = [&] {
-    sent = chat->Text();
+    sent.push_back(chat->Text());
     chat->SetText("");
   };
   Tap({0, 100});
-  input.Compose("chào");
-  input.PressKey(Key::kEnter);
-  input.Compose("");
-  input.Type("chào");
-  EXPECT_EQ(sent, "chào");
+  for (const bool commitsInTime : {true, false}) {
+    input.Compose("chào");
+    input.PressKey(Key::kEnter);
+    for (int events = 0; events < 2; ++events) {
+      if (commitsInTime == (events == 0)) {
+        input.Compose("");
+        input.Type("chào");
+      }
+      input.FinishEvents();
+    }
+  }
+  EXPECT_THAT(sent, testing::ElementsAre("chào", "chào"));
   EXPECT_EQ(chat->Text(), "");
 
-  // An input method that drops the word on Tab: it stays as composed, and the next key types into the next field.
+  // An input method that drops the word on Tab: the word stays as composed, and the next key or word goes to the next
+  // field.
   const auto password = AddField(0, {.password = true});
-  Tap({0, 0});
-  input.Compose("Việt");
-  input.PressKey(Key::kTab);
-  input.PressKey(Key::kOther);
-  input.Type("1");
-  EXPECT_EQ(password->Text(), "Việt");
-  EXPECT_EQ(chat->Text(), "1");
+  for (const bool nextWord : {false, true}) {
+    password->SetText("");
+    Tap({0, 0});
+    input.Compose("Việt");
+    input.PressKey(Key::kTab);
+    input.FinishEvents();
+    if (nextWord) {
+      input.Compose("x");
+    } else {
+      input.PressKey(Key::kOther);
+    }
+    input.Type("xa");
+    EXPECT_EQ(password->Text(), "Việt");
+    EXPECT_EQ(chat->Text(), "xa");
+  }
 }
 
 }  // namespace

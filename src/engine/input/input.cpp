@@ -49,6 +49,7 @@ int HitTest(const std::vector<Placed>& placed, Vec2 point) {
 void Input::Press(Vec2 point) {
   if (m_Down) ForAreas(m_Touched, [](TouchArea& area) { area.OnCancel(); });
   if (const Handle<TouchArea> dragging = std::exchange(m_Dragging, {})) dragging->OnDragEnd();
+  RunWaitingKey();
   m_CommitDue = false;
   m_Down = true;
   m_Finger = m_PressPoint = point;
@@ -125,20 +126,36 @@ void Input::Type(std::string_view text) {
 }
 
 void Input::Compose(std::string_view text) {
-  // The composition that an empty one ends has been kept already.
+  // An empty composition ends the kept word, whose commit is still to come.
   if (m_CommitDue && text.empty()) return;
   m_CommitDue = false;
   if (const Handle<InputField> field = Focused()) field->Compose(text);
 }
 
 void Input::PressKey(Key key, bool shift) {
+  RunWaitingKey();
   m_CommitDue = false;
+  const Handle<InputField> field = Focused();
+  if ((key == Key::kTab || key == Key::kEnter) && field && field->Composing()) {
+    m_WaitingKey = {key, shift};
+  } else {
+    Act(key, shift);
+  }
+}
+
+void Input::FinishEvents() { RunWaitingKey(); }
+
+void Input::RunWaitingKey() {
+  if (const auto waiting = std::exchange(m_WaitingKey, std::nullopt)) Act(waiting->first, waiting->second);
+}
+
+void Input::Act(Key key, bool shift) {
   if (key == Key::kTab) {
     FocusNext(shift ? -1 : 1);
   } else if (key == Key::kEscape) {
     Focus({});
   } else if (const Handle<InputField> field = Focused(); field && key != Key::kOther) {
-    // What is submitted holds the word being composed.
+    // A word that the input method has not committed yet is submitted as it was composed.
     if (key == Key::kEnter) KeepComposition(field);
     field->PressKey(key, shift);
   }

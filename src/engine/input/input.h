@@ -1,7 +1,9 @@
 // Routes the finger to the topmost touch area under it, and the keyboard to the focused field.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/layout.h"
@@ -40,11 +42,14 @@ class Input {
   Vec2 Finger() const { return m_Finger; }
 
   // Finished text, and the text that an input method is still composing. An input method commits its word after the
-  // key or the click that ends it; that commit goes to the field that was composing, before anything the next key or
-  // click brings.
+  // key or the click that ends it; the commit goes to the field that was composing, once.
   void Type(std::string_view text);
   void Compose(std::string_view text);
+  // Tab and Enter, pressed while a word is being composed, wait for the end of the events, which bring what the input
+  // method made of the keys before them.
   void PressKey(Key key, bool shift = false);
+  // The window has handed over every event that was waiting.
+  void FinishEvents();
 
   // Empty when no field that can be seen has the focus.
   Handle<InputField> Focused() const;
@@ -56,6 +61,8 @@ class Input {
  private:
   void StartDrag();
   void FocusNext(int direction);
+  void Act(Key key, bool shift);
+  void RunWaitingKey();
   void KeepComposition(const Handle<InputField>& field);
 
   Vec2 m_Finger{0, 0};
@@ -64,7 +71,8 @@ class Input {
   Node m_Touched;
   Handle<TouchArea> m_Dragging;
   Handle<InputField> m_Focused;
-  // The field that had to keep its word before the input method committed it, and whether that commit is still due.
+  std::optional<std::pair<Key, bool>> m_WaitingKey;  // and whether Shift was down
+  // The field that kept its word when the focus left it, and whether the input method's commit of it is still due.
   Handle<InputField> m_Composer;
   bool m_CommitDue = false;
 };

@@ -32,6 +32,7 @@ class InputField : public TouchArea {
   void SetText(std::string_view text);
 
   bool HasFocus() const;
+  bool Composing() const { return !m_Composing.empty(); }
   void SetFocus(bool focus);
 
   std::function<void()> onChange;

@@ -120,6 +120,7 @@ void Window::Run(const std::function<void(double)>& step) {
 
 bool Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+  Stage::Current().GetInput().FinishEvents();
   glm::ivec2 pixels{0, 0};
   SDL_GetRendererOutputSize(m_Sdl, &pixels.x, &pixels.y);
   Stage::Current().SetPixelSize(pixels);
