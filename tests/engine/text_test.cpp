@@ -153,13 +153,10 @@ TEST_F(Fields, AWordStillComposingWhenTheFocusMovesOrEnterIsPressedLandsOnceInIt
 
         if (ending == Ending::kTab) input.PressKey(Key::kTab);
         if (ending == Ending::kEnter) input.PressKey(Key::kEnter);
-        if (ending == Ending::kClick) {
-          // The window drops the changes waiting behind a click when it moves the input method to the other field.
-          Tap({0, 100});
-          input.FinishEvents();
-        } else if (changeAfter) {
-          input.Compose("Việt");
-        }
+        if (ending == Ending::kClick) Tap({0, 100});
+        if (changeAfter) input.Compose("Việt");
+        // The window moves the input method to the other field only now, so it commits in the next events.
+        if (ending == Ending::kClick) input.FinishEvents();
         if (commitFirst) input.Type("Việt");
         input.Compose("");
         if (!commitFirst) input.Type("Việt");
@@ -219,6 +216,21 @@ TEST_F(Fields, ALateWordLandsNowhereElseAndAMissingOneIsNotAwaited) {
     EXPECT_EQ(password->Text(), "Việt");
     EXPECT_EQ(chat->Text(), "xa");
   }
+
+  // An input method may hold back what it made of the last keys until the click: all of it is the password's.
+  password->SetText("");
+  Tap({0, 0});
+  input.Compose("mật");
+  Tap({0, 100});
+  input.Type("mật ");
+  input.Compose("");
+  input.Compose("Việt");
+  input.FinishEvents();
+  input.Compose("");
+  input.Type("Việt");
+  input.FinishEvents();
+  EXPECT_EQ(password->Text(), "mật Việt");
+  EXPECT_EQ(chat->Text(), "xa");
 }
 
 }  // namespace

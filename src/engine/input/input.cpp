@@ -101,9 +101,11 @@ void Input::Wheel(Vec2 point, float notches) {
 
 Handle<InputField> Input::Focused() const { return m_Focused.Owner().Shown() ? m_Focused : Handle<InputField>(); }
 
+// What the input method sends in the rest of these events it made of keys typed into the field that was composing.
 void Input::Focus(const Handle<InputField>& field) {
   if (field == m_Focused) return;
   if (const Handle<InputField> before = std::exchange(m_Focused, field)) {
+    if (before->Composing()) m_ComposerHoldsEvents = true;
     KeepComposition(before);
     before->OnFocusChanged();
   }
@@ -120,6 +122,8 @@ void Input::KeepComposition(const Handle<InputField>& field) {
 void Input::Type(std::string_view text) {
   if (std::exchange(m_CommitDue, false)) {
     if (m_Composer) m_Composer->ReplaceKept(text);
+  } else if (m_ComposerHoldsEvents) {
+    if (m_Composer) m_Composer->Type(text);
   } else if (const Handle<InputField> field = Focused()) {
     field->Type(text);
   }
@@ -128,13 +132,17 @@ void Input::Type(std::string_view text) {
 void Input::Compose(std::string_view text) {
   // An empty composition ends the kept word, whose commit is still to come.
   if (m_CommitDue && text.empty()) return;
+  if (m_ComposerHoldsEvents) {
+    if (!m_Composer) return;
+    return m_CommitDue ? m_Composer->ReplaceKept(text) : m_Composer->Compose(text);
+  }
   m_CommitDue = false;
   if (const Handle<InputField> field = Focused()) field->Compose(text);
 }
 
 void Input::PressKey(Key key, bool shift) {
   RunWaitingKey();
-  m_CommitDue = false;
+  if (!m_ComposerHoldsEvents) m_CommitDue = false;
   const Handle<InputField> field = Focused();
   if ((key == Key::kTab || key == Key::kEnter) && field && field->Composing()) {
     m_WaitingKey = {key, shift};
@@ -143,7 +151,10 @@ void Input::PressKey(Key key, bool shift) {
   }
 }
 
-void Input::FinishEvents() { RunWaitingKey(); }
+void Input::FinishEvents() {
+  RunWaitingKey();
+  if (std::exchange(m_ComposerHoldsEvents, false) && m_Composer) KeepComposition(m_Composer);
+}
 
 void Input::RunWaitingKey() {
   if (const auto waiting = std::exchange(m_WaitingKey, std::nullopt)) Act(waiting->first, waiting->second);

@@ -75,6 +75,7 @@ class Input {
   // The field that kept its word when the focus left it, and whether the input method's commit of it is still due.
   Handle<InputField> m_Composer;
   bool m_CommitDue = false;
+  bool m_ComposerHoldsEvents = false;  // until the end of the events in which the focus left it
 };
 
 // The index in `placed` of the topmost touch area at a point, or -1.

@@ -68,10 +68,11 @@ bool InputField::KeepComposition() {
 
 void InputField::ReplaceKept(std::string_view text) {
   if (!m_Kept) return;
-  const auto [begin, end] = *std::exchange(m_Kept, std::nullopt);
+  const auto [begin, end] = *m_Kept;
   m_Editor.MoveCaret(begin, false);
   m_Editor.MoveCaret(end, true);
   Type(text);
+  m_Kept = {begin, m_Editor.Caret()};
 }
 
 void InputField::Type(std::string_view text) {

@@ -46,8 +46,8 @@ class InputField : public TouchArea {
   // Puts the word being composed in as it stands, when the field must have it before the input method has committed
   // it. False when there is none.
   bool KeepComposition();
-  // The input method's own commit of the word kept last takes its place. Once the program has set the text, the word
-  // has no place left, and the commit is dropped.
+  // What the input method makes of the word kept last takes its place. Once the program has set the text, the word
+  // has no place left, and this is dropped.
   void ReplaceKept(std::string_view text);
   void OnPress(Vec2 point) override { PlaceCaret(point, false); }
   bool TakesDrag() const override { return true; }

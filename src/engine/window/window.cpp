@@ -143,7 +143,6 @@ void Window::Dispatch(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToUnits(event.button.x, event.button.y));
-      FollowFocus();
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToUnits(event.button.x, event.button.y));
