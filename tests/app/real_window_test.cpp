@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <deque>
+#include <fstream>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/scene/stage.h"
@@ -30,6 +35,21 @@ void Await(const std::string& what, const std::function<bool()>& condition) {
 // real window is clicked once it looks the same.
 class RealWindow : public testing::Test {
  protected:
+  // Away from the desktop's keyring.
+  void SetUp() override { Launch({"DBUS_SESSION_BUS_ADDRESS=disabled:"}); }
+
+  // Without the leak check, which the graphics driver does not pass.
+  void Launch(std::vector<std::string> environment) {
+    environment.insert(environment.begin(), {"env", "ASAN_OPTIONS=detect_leaks=0"});
+    environment.insert(environment.end(), {OurProgram("zevaro"), "--data-dir", m_Folder.Path()});
+    m_Game.emplace(environment);
+  }
+
+  // A program that the game needs beside it. It is ended after the game.
+  void StartService(const std::vector<std::string>& command) { m_Services.emplace_back(command); }
+
+  const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+
   void Click(const std::string& target) {
     m_Rehearsal.WaitFor(target);
     m_Rehearsal.Wait(1);
@@ -57,15 +77,15 @@ class RealWindow : public testing::Test {
     return server::QuizRecords(reader.Db()).Get(reader.Accounts().FindByName("hocon99").value().id).soloAnswers;
   }
 
-  Driver m_Rehearsal = Driver::Local("login");
-
- private:
-  static glm::ivec2 ToPixel(Vec2 units) { return units * Vec2{1, -1} + kDesignSize / 2.0F; }
-
   static void Xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
     ASSERT_EQ(Process(arguments).Wait(), 0);
   }
+
+  Driver m_Rehearsal = Driver::Local("login");
+
+ private:
+  static glm::ivec2 ToPixel(Vec2 units) { return units * Vec2{1, -1} + kDesignSize / 2.0F; }
 
   // Most of it, since the two clients are asked different questions.
   bool Resembles(const Image& expected, const Rect& area) const {
@@ -85,10 +105,68 @@ class RealWindow : public testing::Test {
 
   DataFolder m_Folder;
   VirtualDisplay m_Display;
-  // Away from the desktop's keyring, and without the leak check, which the graphics driver does not pass.
-  Process m_Game{{"env", "DBUS_SESSION_BUS_ADDRESS=disabled:", "ASAN_OPTIONS=detect_leaks=0", OurProgram("zevaro"),
-                  "--data-dir", m_Folder.Path()}};
+  std::deque<Process> m_Services;
+  std::optional<Process> m_Game;
   glm::ivec2 m_Pointer{0, 0};
+};
+
+// A session bus that starts no service, so that nothing of the desktop's is reached.
+constexpr char kBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+)";
+
+// Setting the engine fails until the daemon is up, and reports a failure of its own even when it succeeds.
+constexpr char kChooseUnikey[] = R"sh(
+for try in $(seq 100); do
+  [ "$(ibus engine 2>/dev/null)" = Unikey ] && exit 0
+  ibus engine Unikey >/dev/null 2>&1
+  sleep 0.1
+done
+exit 1
+)sh";
+
+// A session bus of its own, with a Vietnamese input method on it in Telex mode, its default.
+class RealWindowWithInputMethod : public RealWindow {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path bus = Folder() / "bus";
+    std::ofstream(Folder() / "bus.conf") << fmt::format(kBusConfig, bus.string());
+    StartService({"dbus-daemon", "--nofork", "--config-file=" + (Folder() / "bus.conf").string()});
+    Await("the session bus", [&] { return std::filesystem::exists(bus); });
+
+    // The input method finds its daemon through the address file that the daemon leaves in the home folder.
+    const std::string home = (Folder() / "home").string();
+    m_Session = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_CACHE_HOME=" + home + "/.cache",
+                 "DBUS_SESSION_BUS_ADDRESS=unix:path=" + bus.string()};
+    StartService(InSession({"ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--config=disable"}));
+    ASSERT_EQ(Process(InSession({"sh", "-c", kChooseUnikey})).Wait(), 0);
+
+    std::vector<std::string> environment = m_Session;
+    environment.insert(environment.end(), {"XMODIFIERS=@im=ibus", "SDL_IM_MODULE=ibus"});
+    Launch(environment);
+  }
+
+  std::vector<std::string> InSession(std::vector<std::string> command) const {
+    command.insert(command.begin(), m_Session.begin(), m_Session.end());
+    command.insert(command.begin(), "env");
+    return command;
+  }
+
+  // Reads the server's own records, which the game keeps in its data folder.
+  bool HasAccount(std::string_view name, std::string_view password) const {
+    server::Server reader({.dataDir = Folder() / "server"});
+    const std::optional<server::Account> account = reader.Accounts().FindByName(name);
+    return account && account->userName == name && reader.Accounts().CheckPassword(account->id, password);
+  }
+
+ private:
+  std::vector<std::string> m_Session;
 };
 
 TEST_F(RealWindow, NewPlayerRegistersAndAnswersAQuizQuestion) {
@@ -109,6 +187,19 @@ TEST_F(RealWindow, NewPlayerRegistersAndAnswersAQuizQuestion) {
     ClickAgain();
     return AnswersOnServer() > 0;
   });
+}
+
+// The input method holds each word until a key or a click ends it, and commits it after that key or click. Every field
+// must get its own words, once, or the two passwords differ, and Enter must register at the first press.
+TEST_F(RealWindowWithInputMethod, AWordStillComposingStaysInItsFieldOnTabClickAndEnter) {
+  Click("open_register");
+  Click("new_user_name");
+  Xdotool({"sleep", "0.3", "type", "hocvien"});
+  Xdotool({"key", "Tab", "sleep", "0.3", "type", "matkhau Vieejt"});
+  Click("new_password_again");
+  Xdotool({"sleep", "0.3", "type", "matkhau Vieejt"});
+  Xdotool({"key", "Return"});
+  Await("the account to be registered", [this] { return HasAccount("hocvien", "matkhau Việt"); });
 }
 
 TEST(RealProgram, BadOptionAndMissingDisplayEndItWithTheirCodes) {
