@@ -50,7 +50,7 @@ void Input::Press(Vec2 point) {
   if (m_Down) ForAreas(m_Touched, [](TouchArea& area) { area.OnCancel(); });
   if (const Handle<TouchArea> dragging = std::exchange(m_Dragging, {})) dragging->OnDragEnd();
   RunWaitingKey();
-  m_CommitDue = false;
+  if (!m_ComposerHoldsEvents) m_CommitDue = false;
   m_Down = true;
   m_Finger = m_PressPoint = point;
   m_Touched = NodeUnder(point);
