@@ -13,7 +13,7 @@ namespace {
 
 // Where the toast's centre goes, or its left edge, when it must grow away from something.
 struct Spot {
-  enum Anchor { kCentre, kFromLeftEdge };
+  enum Anchor { kCentre, kFromLeftEdge, kFromTopEdge };
 
   Vec2 at;
   Anchor anchor = kCentre;
@@ -40,8 +40,11 @@ constexpr Spot kAboveSkills{{0, -215}};
 constexpr Spot kBesideLadder{{145, 266}, Spot::kCentre, {330, 92}};
 // Over the arena's audience, whose seats are pictures until the match fills them.
 constexpr Spot kOverAudience{{0, 192}};
-// Between the top bar and the puzzle's titles, on the list of levels and on a level.
-constexpr Spot kUnderPuzzleTopBar{{0, 268}};
+// On a puzzle level, hanging from under the server-notice ticker, between the two boards' titles and over the top of
+// their frames.
+constexpr Spot kUnderPuzzleTicker{{0, 234}, Spot::kFromTopEdge, {560, 0}};
+// On the list of levels, beside its title, above the cards.
+constexpr Spot kBesidePuzzleTitle{{380, 198}, Spot::kCentre, {420, 96}};
 // Above a mini-game's cabinet, which fills the middle of the screen.
 constexpr Spot kAboveCabinet{{0, 318}};
 
@@ -51,15 +54,17 @@ Spot TablePlace(int gameId) {
   return kOnFelt;
 }
 
-// The depth of the frontmost panel whose scrim darkens the screen.
-void FindDimming(const Node& node, std::optional<int>& frontmost) {
+// The depth of the frontmost panel whose scrim darkens the screen, and the page that shows, if it has a spot of its
+// own.
+void Survey(const Node& node, std::optional<int>& frontmost, ToastPage& page) {
   if (!node.Shown()) return;
   if (node.Get<ui::ScrimMark>()) {
     const Handle<Panel> panel = node.GetInParents<Panel>();
     const int depth = panel ? panel->Depth().value_or(0) : 0;
     frontmost = std::max(frontmost.value_or(depth), depth);
   }
-  for (int i = 0; i < node.ChildCount(); ++i) FindDimming(node.Child(i), frontmost);
+  if (const Handle<ToastPageMark> mark = node.Get<ToastPageMark>()) page = mark->Page();
+  for (int i = 0; i < node.ChildCount(); ++i) Survey(node.Child(i), frontmost, page);
 }
 
 bool AnyMiniGameOpen() {
@@ -87,7 +92,7 @@ Spot SpotFor(const ToastScene& scene) {
     case GameState::__MIVO_ARENA_GAME_PLAY__:
       return kOverAudience;
     case GameState::__BAT_CHU_GAME_PLAY__:
-      return kUnderPuzzleTopBar;
+      return scene.page == ToastPage::kPuzzleLevels ? kBesidePuzzleTitle : kUnderPuzzleTicker;
   }
   return kOverTilePictures;
 }
@@ -96,7 +101,15 @@ Spot SpotFor(const ToastScene& scene) {
 
 Vec2 ToastPlace(const ToastScene& scene, Vec2 size) {
   const Spot spot = SpotFor(scene);
-  return spot.anchor == Spot::kFromLeftEdge ? spot.at + Vec2{size.x / 2, 0} : spot.at;
+  switch (spot.anchor) {
+    case Spot::kFromLeftEdge:
+      return spot.at + Vec2{size.x / 2, 0};
+    case Spot::kFromTopEdge:
+      return spot.at - Vec2{0, size.y / 2};
+    case Spot::kCentre:
+      break;
+  }
+  return spot.at;
 }
 
 Vec2 ToastRoom(const ToastScene& scene) { return SpotFor(scene).room; }
@@ -104,11 +117,13 @@ Vec2 ToastRoom(const ToastScene& scene) { return SpotFor(scene).room; }
 ToastScene CurrentToastScene() {
   if (!SceneMain::Exists()) return {.state = GameState::__LOADING__};
   std::optional<int> dimmedAt;
-  FindDimming(Stage::Current().Root(), dimmedAt);
+  ToastPage page = ToastPage::kScreen;
+  Survey(Stage::Current().Root(), dimmedAt, page);
   return {.state = SceneMain::Instance().m_GameState,
           .gameId = Config.__GAME_ID__,
           .dimmedAt = dimmedAt,
-          .miniGameOpen = AnyMiniGameOpen()};
+          .miniGameOpen = AnyMiniGameOpen(),
+          .page = page};
 }
 
 }  // namespace zv

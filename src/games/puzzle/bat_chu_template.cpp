@@ -1,4 +1,5 @@
 #include "core/effects/fish_object_pool.h"
+#include "core/ui/toast_place.h"
 #include "engine/widgets/screen_fit.h"
 #include "games/puzzle/bat_chu_game_behaviour.h"
 
@@ -43,6 +44,7 @@ void AddExample(const Node& view) {
 
 void AddLevelSelection(const Node& root, BatChuGameBehaviour& game) {
   const Node view = game.goLevelSelect = root.AddChild("level_selection");
+  view.Add<ToastPageMark>(ToastPage::kPuzzleLevels);
   ui::Text(view, "title", {0, 206}, "ĐOÁN CHỮ", ui::kBanner.Sized(60));
   ui::Image(view, "start", kOwlAt, "puzzle/start");
   game.levels = AddLevelList(view, {0, -36}, [&game](const Node& card) { game.LevelOnClick(card); });
