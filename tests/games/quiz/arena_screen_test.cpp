@@ -112,6 +112,24 @@ TEST(ArenaScreen, CountsDownToTheMatch) {
   EXPECT_EQ(MIVOArenaGameBehaviour::GetTimeStr(3725.9F), "01:02:05");
 }
 
+// An hour of frames summed in single precision lost seconds, more of them the
+// higher the frame rate.
+TEST(ArenaScreen, TheWaitingClockKeepsTheSecondOverAnHour) {
+  struct Case {
+    int fps;
+    double seconds;
+    std::string_view reads;
+  };
+  for (const auto& [fps, seconds, reads] :
+       {Case{60, 3725, "01:02:05"}, {144, 3725, "01:02:05"}, {144, 10'800, "03:00:00"}}) {
+    SCOPED_TRACE(fmt::format("{} s at {} frames a second", seconds, fps));
+    Driver game = Joined();
+    SitDown(game);
+    game.Wait(seconds, fps);
+    EXPECT_EQ(game.Text("waiting_time"), reads);
+  }
+}
+
 TEST(ArenaScreen, RankingShowsHowFarEachLeaderHasMoved) {
   Driver game = Joined();
   ParamArray ranking;

@@ -90,7 +90,7 @@ void MIVOArenaGameBehaviour::ShowQuestionArea(bool shown) const {
   m_View.statisticsBoard.SetActive(!shown);
 }
 
-std::string MIVOArenaGameBehaviour::GetTimeStr(float seconds) {
+std::string MIVOArenaGameBehaviour::GetTimeStr(double seconds) {
   const int whole = ToInt(seconds);
   return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole % 3600 / 60, whole % 60);
 }

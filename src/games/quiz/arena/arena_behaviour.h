@@ -23,7 +23,7 @@ class MIVOArenaGameBehaviour : public QuizScreen {
   void SetRoom(const Room& room);
   bool UpdateResponse(std::string_view extCmd, const ParamObject& extParams);
   // HH:MM:SS.
-  static std::string GetTimeStr(float seconds);
+  static std::string GetTimeStr(double seconds);
 
   void PlayNowOnClick() const;
   void BackLobbyOnClick() const { ConfirmLeaving(); }
@@ -76,7 +76,9 @@ class MIVOArenaGameBehaviour : public QuizScreen {
   MIVOArenaState mivoState = MIVOArenaState::VIEW;
   int _gameSecession = 0;
   int totalPlayer = 1;
-  float countTimeWaitPlay = 0;  // over the whole visit
+  // Over the whole visit. Hours of frame times summed in single precision would
+  // drift by minutes, so the sum is kept in double.
+  double countTimeWaitPlay = 0;
   float time_ready = 0;
   int mCountDownTimeSound = 0;
   bool checkAnimClockEnable = false;
