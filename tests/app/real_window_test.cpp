@@ -202,6 +202,20 @@ TEST_F(RealWindowWithInputMethod, AWordStillComposingStaysInItsFieldOnTabClickAn
   Await("the account to be registered", [this] { return HasAccount("hocvien", "matkhau Việt"); });
 }
 
+// The input method commits a word of more than 31 bytes, which SDL hands over in pieces: all of them are the commit of
+// the word kept where the click left.
+TEST_F(RealWindowWithInputMethod, ALongWordKeptOnAClickGetsItsWholeCommit) {
+  Click("open_register");
+  Click("new_user_name");
+  Xdotool({"sleep", "0.3", "type", "hocvien"});
+  for (const char* field : {"new_password", "new_password_again"}) {
+    Click(field);
+    Xdotool({"sleep", "0.3", "type", "Vieejtnamvieejtnamvieejtnamvieejt"});
+  }
+  Xdotool({"key", "Return"});
+  Await("the account to be registered", [this] { return HasAccount("hocvien", "Việtnamvieejtnamvieejtnamvieejt"); });
+}
+
 TEST(RealProgram, BadOptionAndMissingDisplayEndItWithTheirCodes) {
   const DataFolder folder;
   EXPECT_EQ(Process({OurProgram("zevaro"), "--size", "large"}).Wait(), 2);

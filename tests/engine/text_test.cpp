@@ -174,6 +174,74 @@ TEST_F(Fields, AWordStillComposingWhenTheFocusMovesOrEnterIsPressedLandsOnceInIt
   }
 }
 
+// A commit as SDL hands it over: in pieces of at most 31 bytes, cut between letters or marks.
+std::vector<std::string> InPieces(std::string_view text) {
+  constexpr size_t kPiece = 31;
+  std::vector<std::string> pieces;
+  while (!text.empty()) {
+    size_t size = std::min(text.size(), kPiece);
+    while (size < text.size() && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    pieces.emplace_back(text.substr(0, size));
+    text.remove_prefix(size);
+  }
+  return pieces;
+}
+
+// Once the focus has left a composing field, the input method commits the word there or lets it go. Then the player
+// types a digit into the next field, which the input method hands over as a bare commit, with no key of its own.
+TEST_F(Fields, AWordKeptOnTabOrAClickTakesItsOwnCommitAndNothingTypedAfter) {
+  struct Answer {
+    const char* what;
+    std::string word;    // as composed
+    std::string commit;  // none for a dropped word
+    bool withTheKey;     // in the same events as the key or the click, else in the next ones
+  };
+  const Answer answers[] = {
+      {"commits with the key", "Việt", "Việt", true},
+      {"commits after it", "Việt", "Việt", false},
+      {"commits a long word, in pieces", "ViệtNamViệtNamViệtNamViệt", "ViệtNamViệtNamViệtNamViệt", false},
+      // The first piece ends on the "e" of the third "Việt".
+      {"commits with the marks apart, in pieces that cut a letter from its marks", "ChàoViệtNamViệtNamViệtNam",
+       "Cha\u0300oVie\u0323\u0302tNamVie\u0323\u0302tNamVie\u0323\u0302tNam", false},
+      {"drops the word", "Việt", "", false},
+      {"drops a word that the digit begins", "123", "", false},
+  };
+  const auto name = AddField(100);
+  const auto password = AddField(0, {.password = true});
+  for (const bool click : {false, true}) {
+    for (const Answer& answer : answers) {
+      SCOPED_TRACE(testing::Message() << (click ? "click, " : "Tab, ") << answer.what);
+      name->SetText("");
+      password->SetText("mật");
+      Tap({0, 0});
+      input.Compose(answer.word);
+      input.FinishEvents();
+
+      if (click) {
+        Tap({0, 100});
+      } else {
+        input.PressKey(Key::kTab);
+      }
+      const auto reply = [&] {
+        input.Compose("");
+        for (const std::string& piece : InPieces(answer.commit)) input.Type(piece);
+      };
+      if (answer.withTheKey) reply();
+      input.FinishEvents();
+      if (!answer.withTheKey) {
+        reply();
+        input.FinishEvents();
+      }
+      input.Type("1");
+      input.FinishEvents();
+
+      EXPECT_EQ(password->Text(), "mật" + answer.word);
+      EXPECT_EQ(name->Text(), "1");
+      EXPECT_TRUE(name->HasFocus());
+    }
+  }
+}
+
 TEST_F(Fields, ALateWordLandsNowhereElseAndAMissingOneIsNotAwaited) {
   // A line is sent on Enter, and cleared, with its last word as the input method commits it, or as it was composed if
   // the commit comes late; then the late commit is dropped.

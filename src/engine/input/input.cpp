@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/scene/stage.h"
+#include "engine/text/unicode.h"
 #include "engine/widgets/input_field.h"
 
 namespace zv {
@@ -8,6 +9,9 @@ namespace {
 
 // A finger that has moved this far is dragging, not tapping.
 constexpr float kDragThreshold = 10;
+// SDL's text event holds 31 bytes: it cuts a longer commit into pieces that fill one, but for a letter (of up to 4
+// bytes) that did not fit.
+constexpr size_t kFullPieceBytes = 31 - 3;
 
 std::vector<Placed> PlacedNow() {
   std::vector<Placed> placed;
@@ -50,7 +54,7 @@ void Input::Press(Vec2 point) {
   if (m_Down) ForAreas(m_Touched, [](TouchArea& area) { area.OnCancel(); });
   if (const Handle<TouchArea> dragging = std::exchange(m_Dragging, {})) dragging->OnDragEnd();
   RunWaitingKey();
-  if (!m_ComposerHoldsEvents) m_CommitDue = false;
+  if (!m_ComposerHoldsEvents) m_DueCommit.clear();
   m_Down = true;
   m_Finger = m_PressPoint = point;
   m_Touched = NodeUnder(point);
@@ -114,35 +118,63 @@ void Input::Focus(const Handle<InputField>& field) {
 
 // The word is kept as it stands, in case the input method never commits it.
 void Input::KeepComposition(const Handle<InputField>& field) {
-  if (!field->KeepComposition()) return;
+  const std::string word = field->KeepComposition();
+  if (word.empty()) return;
   m_Composer = field;
-  m_CommitDue = true;
+  m_DueCommit = Decomposed(word);
 }
 
+// Once the events in which the focus left are over, a commit is the kept word's only if it spells that word, or is a
+// full piece of it. An input method commits a word as it last composed it (Unikey, when the focus leaves, commits its
+// preedit as it stands), though SDL hands a long commit over in pieces, and either text may have its marks apart from
+// their letters. A word that the input method drops is never committed, so any other text came after the drop: it is
+// the focused field's, and nothing more is due.
 void Input::Type(std::string_view text) {
-  if (std::exchange(m_CommitDue, false)) {
-    if (m_Composer) m_Composer->ReplaceKept(text);
-  } else if (m_ComposerHoldsEvents) {
-    if (m_Composer) m_Composer->Type(text);
-  } else if (const Handle<InputField> field = Focused()) {
-    field->Type(text);
+  if (m_ComposerHoldsEvents) {
+    // The input method hears of the move only after these events, so it has dropped nothing yet: its first commit is
+    // what it made of the kept word, with the key that ended it, a space say.
+    const bool due = !std::exchange(m_DueCommit, {}).empty();
+    if (!m_Composer) return;
+    if (due) {
+      m_Composer->ReplaceKept(text);
+    } else {
+      m_Composer->Type(text);
+    }
+    return;
   }
+  if (!m_DueCommit.empty()) {
+    const std::u32string piece = Decomposed(text);
+    if (piece == m_DueCommit || (text.size() >= kFullPieceBytes && m_DueCommit.starts_with(piece))) {
+      // The field holds the word already.
+      m_DueCommit.erase(0, piece.size());
+      return;
+    }
+    m_DueCommit.clear();
+  }
+  if (const Handle<InputField> field = Focused()) field->Type(text);
 }
 
 void Input::Compose(std::string_view text) {
-  // An empty composition ends the kept word, whose commit is still to come.
-  if (m_CommitDue && text.empty()) return;
+  // An empty composition ends the kept word, and tells nothing more: an input method may clear the word just before it
+  // commits it, or clear it and drop it.
+  if (!m_DueCommit.empty() && text.empty()) return;
   if (m_ComposerHoldsEvents) {
-    if (!m_Composer) return;
-    return m_CommitDue ? m_Composer->ReplaceKept(text) : m_Composer->Compose(text);
+    if (m_DueCommit.empty()) {
+      if (m_Composer) m_Composer->Compose(text);
+      return;
+    }
+    // The word changed after the key or the click, and its commit will be the new one.
+    m_DueCommit = Decomposed(text);
+    if (m_Composer) m_Composer->ReplaceKept(text);
+    return;
   }
-  m_CommitDue = false;
+  m_DueCommit.clear();
   if (const Handle<InputField> field = Focused()) field->Compose(text);
 }
 
 void Input::PressKey(Key key, bool shift) {
   RunWaitingKey();
-  if (!m_ComposerHoldsEvents) m_CommitDue = false;
+  if (!m_ComposerHoldsEvents) m_DueCommit.clear();
   const Handle<InputField> field = Focused();
   if ((key == Key::kTab || key == Key::kEnter) && field && field->Composing()) {
     m_WaitingKey = {key, shift};

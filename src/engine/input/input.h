@@ -42,7 +42,8 @@ class Input {
   Vec2 Finger() const { return m_Finger; }
 
   // Finished text, and the text that an input method is still composing. An input method commits its word after the
-  // key or the click that ends it; the commit goes to the field that was composing, once.
+  // key or the click that ends it; the commit goes to the field that was composing, once, and whatever the input
+  // method sends in its place goes to the field with the focus.
   void Type(std::string_view text);
   void Compose(std::string_view text);
   // Tab and Enter, pressed while a word is being composed, wait for the end of the events, which bring what the input
@@ -72,9 +73,10 @@ class Input {
   Handle<TouchArea> m_Dragging;
   Handle<InputField> m_Focused;
   std::optional<std::pair<Key, bool>> m_WaitingKey;  // and whether Shift was down
-  // The field that kept its word when the focus left it, and whether the input method's commit of it is still due.
+  // The field that kept its word when the focus left it, and what of the input method's commit of that word is still
+  // due, decomposed: empty when none is.
   Handle<InputField> m_Composer;
-  bool m_CommitDue = false;
+  std::u32string m_DueCommit;
   bool m_ComposerHoldsEvents = false;  // until the end of the events in which the focus left it
 };
 

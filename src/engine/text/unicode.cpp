@@ -28,22 +28,27 @@ bool IsMark(char32_t letter) {
   return utf8proc_get_property(static_cast<utf8proc_int32_t>(letter))->combining_class != 0;
 }
 
+std::u32string Normalised(std::u32string letters, utf8proc_option_t form) {
+  const std::string valid = FromLetters(letters);
+  utf8proc_uint8_t* mapped = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()), static_cast<utf8proc_ssize_t>(valid.size()),
+                   &mapped, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | form));
+  if (length >= 0) letters = Decode({reinterpret_cast<const char*>(mapped), static_cast<size_t>(length)});
+  std::free(mapped);
+  return letters;
+}
+
 }  // namespace
 
 std::u32string ToLetters(std::string_view text) {
   std::u32string letters = Decode(text);
   // Nearly all text comes composed already.
   if (std::ranges::none_of(letters, IsMark)) return letters;
-
-  const std::string valid = FromLetters(letters);
-  utf8proc_uint8_t* composed = nullptr;
-  const utf8proc_ssize_t length =
-      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()), static_cast<utf8proc_ssize_t>(valid.size()),
-                   &composed, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  if (length >= 0) letters = Decode({reinterpret_cast<const char*>(composed), static_cast<size_t>(length)});
-  std::free(composed);
-  return letters;
+  return Normalised(std::move(letters), UTF8PROC_COMPOSE);
 }
+
+std::u32string Decomposed(std::string_view text) { return Normalised(Decode(text), UTF8PROC_DECOMPOSE); }
 
 std::string FromLetters(std::u32string_view letters) {
   std::string text;

@@ -58,12 +58,13 @@ void InputField::OnFocusChanged() {
   Refresh();
 }
 
-bool InputField::KeepComposition() {
-  if (m_Composing.empty()) return false;
+std::string InputField::KeepComposition() {
+  std::string word = FromLetters(m_Composing);
+  if (word.empty()) return word;
   const int begin = m_Editor.Caret();
-  Type(FromLetters(m_Composing));
+  Type(word);
   m_Kept = {begin, m_Editor.Caret()};
-  return true;
+  return word;
 }
 
 void InputField::ReplaceKept(std::string_view text) {

@@ -44,8 +44,8 @@ class InputField : public TouchArea {
   void PressKey(Key key, bool shift);
   void OnFocusChanged();
   // Puts the word being composed in as it stands, when the field must have it before the input method has committed
-  // it. False when there is none.
-  bool KeepComposition();
+  // it, and returns that word: empty when there is none.
+  std::string KeepComposition();
   // What the input method makes of the word kept last takes its place. Once the program has set the text, the word
   // has no place left, and this is dropped.
   void ReplaceKept(std::string_view text);
