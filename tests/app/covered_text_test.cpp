@@ -121,10 +121,44 @@ const Case kCases[] = {
      [](const Node& root) {
        AddLabel(root);
        const Node board = root.AddChild("board");
-       board.Add<ColorRect>(kEverywhere, Color().WithAlpha(0.4F));
+       board.Add<ColorRect>(kEverywhere, Color::Hex(0x0A020C, 0.72F));
        board.AddChild("frame").Add<Sprite>(kSolid, kOver);
      },
      {}},
+    // Whatever else reaches over the whole screen is a picture like any other: what lies on it is still checked.
+    {"PictureOverAFullScreenEffect",
+     [](const Node& root) {
+       AddLabel(root);
+       root.AddChild("ice").SetAlpha(0.5F).Add<Sprite>(kSolid, kEverywhere);
+       root.AddChild("over").Add<Sprite>(kSolid, kOver);
+     },
+     {kSolid}},
+    {"PictureOverALightWash",
+     [](const Node& root) {
+       AddLabel(root);
+       root.AddChild("wash").Add<ColorRect>(kEverywhere, Color().WithAlpha(0.4F));
+       root.AddChild("over").Add<Sprite>(kSolid, kOver);
+     },
+     {kSolid}},
+    {"PictureOverAFaintShade",
+     [](const Node& root) {
+       AddLabel(root);
+       root.AddChild("shade").Add<ColorRect>(kEverywhere, Color::Hex(0x0A020C, 0.5F)).Owner().SetAlpha(0.4F);
+       root.AddChild("over").Add<Sprite>(kSolid, kOver);
+     },
+     {kSolid}},
+    {"FlashOverIt",
+     [](const Node& root) {
+       AddLabel(root);
+       root.AddChild("flash").Add<ColorRect>(kEverywhere, Color().WithAlpha(0.9F));
+     },
+     {""}},
+    {"BlackoutOverIt",
+     [](const Node& root) {
+       AddLabel(root);
+       root.AddChild("blackout").Add<ColorRect>(kEverywhere, Color::Hex(0x000000));
+     },
+     {""}},
     {"LabelOverIt",
      [](const Node& root) {
        AddLabel(root);

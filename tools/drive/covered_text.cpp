@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
 
 namespace zv {
 namespace {
@@ -15,6 +16,10 @@ constexpr float kInk = 0.5F;
 constexpr float kOpaque = 0.75F;
 // A picture reaches over the whole screen when it misses no more than this at any edge, in pixels.
 constexpr float kEdgeSlack = 1;
+// A dimming mask darkens what lies under it by at least this much, and lets it show through.
+constexpr float kLeastDimming = 0.3F;
+// And it is no lighter than this, in relative luminance.
+constexpr float kDarkestLuminance = 0.1F;
 
 using Pixels = std::vector<glm::ivec2>;
 
@@ -46,6 +51,16 @@ void ForEachPixel(const Rect& area, Visit visit) {
 
 const Label* LabelOf(const Placed& item) { return dynamic_cast<const Label*>(item.widget); }
 
+// A board's dimming: one plain fill over the whole screen, dark, through which the screen still shows. A flash, an
+// effect that washes over a table or a backdrop reach as far, and none of them hides on purpose what lies under it.
+bool IsDimming(const Placed& item, const Stroke& stroke, bool everywhere) {
+  const auto* fill = dynamic_cast<const ColorRect*>(item.widget);
+  if (!fill || !everywhere || stroke.alpha < kLeastDimming || stroke.alpha >= 1) return false;
+  const Color color = fill->GetColor();
+  const float luminance = (0.2126F * color.r + 0.7152F * color.g + 0.0722F * color.b) * item.brightness;
+  return luminance <= kDarkestLuminance;
+}
+
 // Where the "tree" step starts its paths anew.
 bool IsPanelRoot(const Node& node) {
   return !node || !node.Parent() || node.Name() == "UIPanel" || node.Name() == "SceneMain";
@@ -74,7 +89,8 @@ class Survey {
       m_ByItem[stroke.order].push_back(i);
       const bool everywhere = glm::all(glm::lessThanEqual(reach.min, m_Screen.min + kEdgeSlack)) &&
                               glm::all(glm::greaterThanEqual(reach.max, m_Screen.max - kEdgeSlack));
-      if (stroke.alpha > 0 && everywhere && (m_Masks.empty() || m_Masks.back() != stroke.order))
+      if (IsDimming(m_Trace.items[stroke.order], stroke, everywhere) &&
+          (m_Masks.empty() || m_Masks.back() != stroke.order))
         m_Masks.push_back(stroke.order);
     }
   }
@@ -144,7 +160,7 @@ class Survey {
   Rect m_Screen;
   std::vector<Rect> m_Reach;                 // of each stroke
   std::map<int, std::vector<int>> m_ByItem;  // the strokes of each item that painted
-  std::vector<int> m_Masks;                  // items that reach over the whole screen, in order
+  std::vector<int> m_Masks;                  // the dimming masks, in order
 };
 
 }  // namespace

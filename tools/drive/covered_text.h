@@ -4,8 +4,9 @@
 // the ink under those of its pixels that are at least three quarters opaque, with its node's alpha; a pixel that
 // several pictures hide is put down to the first of them, for the others lie on that one. A label counts as covered
 // when one picture hides a tenth of its ink. Two kinds of picture never count: the label's own plate, that is a
-// picture on the label's node or on one of its ancestors, and whatever lies above a picture that reaches over the
-// whole screen, as a board's dimming mask does, for that hides on purpose all that was there before it.
+// picture on the label's node or on one of its ancestors, and whatever lies above a board's dimming mask, for that
+// hides on purpose all that was there before it. A mask is a dark, translucent plain fill over the whole screen; a
+// picture or a light fill that reaches as far, a flash or an effect over a table, is only a picture.
 #pragma once
 
 #include <string>
