@@ -68,17 +68,22 @@ TEST(ToastPlace, ABoardThatClosesUnderAToastGivesItBackToTheScreen) {
   EXPECT_EQ(game.Find("DialogToast").Position(), lobby);
 }
 
-// A board that dims the screen sends the toast below it, unless a mini-game is open in front of the board.
+// A board that dims the screen sends the toast below it, unless a mini-game is open in front of the board: then it
+// lies in the game's window.
 TEST(ToastPlace, OnlyTheFrontmostOfADimmingBoardAndAMiniGameDecides) {
+  constexpr ToastSpot kInWindow{{120, -150}, {440, 46}};
   const Vec2 lobby = ToastPlace({.state = GameState::__LOBBY__}, kSize);
   const Vec2 underBoard = ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth}, kSize);
-  const Vec2 overMiniGame = ToastPlace({.state = GameState::__LOBBY__, .miniGameOpen = true}, kSize);
+  const ToastScene miniGame{.state = GameState::__LOBBY__, .miniGameOpen = true, .miniGameSpot = kInWindow};
   EXPECT_NE(underBoard, lobby);
-  EXPECT_NE(overMiniGame, lobby);
-  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kBoardDepth, .miniGameOpen = true}, kSize),
-            overMiniGame);
-  EXPECT_EQ(ToastPlace({.state = GameState::__LOBBY__, .dimmedAt = ui::kPopupDepth, .miniGameOpen = true}, kSize),
-            underBoard);
+  EXPECT_EQ(ToastPlace(miniGame, kSize), kInWindow.at);
+  EXPECT_EQ(ToastRoom(miniGame), kInWindow.room);
+  ToastScene overBoard = miniGame;
+  overBoard.dimmedAt = ui::kBoardDepth;
+  EXPECT_EQ(ToastPlace(overBoard, kSize), kInWindow.at);
+  ToastScene underPopup = miniGame;
+  underPopup.dimmedAt = ui::kPopupDepth;
+  EXPECT_EQ(ToastPlace(underPopup, kSize), underBoard);
 }
 
 }  // namespace

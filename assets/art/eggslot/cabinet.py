@@ -1,9 +1,12 @@
 """The Easter-egg slot: a spring garden in a wooden frame."""
 
 from kit import Art, emoji, linear
-from minigames.fittings import LIFTED, centred, lettering, reel_window, ribbon, slab
+from minigames.fittings import LIFTED, centred, head_banner, lettering, reel_window, ribbon, slab
 
 WIDTH, HEIGHT = 860, 560
+# The win signs over the crest, which stay below the window's top edge and clear of the buttons beside the meter.
+HEAD_BANNER = (620, 84)
+HEAD_RIBBON = 62
 
 
 def cloud(x, y, scale):
@@ -34,4 +37,7 @@ def cabinet():
 
 def pictures():
     yield Art("cabinet", WIDTH, HEIGHT, cabinet(), bleed=20, density=1.5)
+    yield head_banner("win", HEAD_BANNER, HEAD_RIBBON, "THẮNG", 42, 330, "jade", "#0A5A40", "🐣", 0)
+    yield head_banner("big_win", HEAD_BANNER, HEAD_RIBBON, "THẮNG LỚN", 42, 380, "violet", "#321A78", "🏆", 3)
+    yield head_banner("jackpot_win", HEAD_BANNER, HEAD_RIBBON, "NỔ HŨ", 48, 360, "red", "#7A1018", "💰", 4)
     yield Art("crest", 420, 84, centred(420, 84, ribbon(300, 58, "url(#jade)", "#0A5A40") + lettering("TRỨNG VÀNG", 0, 3, 36, "#06301F")))

@@ -60,6 +60,20 @@ def shade(reach_x, reach_y):
             + f'<ellipse rx="{reach_x}" ry="{reach_y}" fill="url(#pool)"/>')
 
 
+def head_banner(name, canvas, ribbon_height, words, size, width, tone, dark, emblem, coins):
+    """A win sign that lies over a cabinet's crest, within its window: nothing rises above its ribbon, which the
+    balances overhead would meet, so the emblems and the coins stand at its ends."""
+    body = ""
+    for side in (-1, 1):
+        end = width / 2 + 44
+        for i in range(coins):
+            reach, drop = end + 10 + 40 * (i / max(coins - 1, 1)), (24, 4, 30, 12)[i % 4]
+            body += coin(side * reach, drop, 11 + 3 * (i % 3), 47 * i)
+        body += emoji(emblem, side * (end + 34), 0, 58)
+    body += ribbon(width, ribbon_height, f"url(#{tone})", dark) + lettering(words, 0, 3, size)
+    return Art(name, *canvas, centred(*canvas, body), density=1.5)
+
+
 def banner(name, words, size, width, tone, dark, emblem, coins):
     rays = ('<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="150"><stop offset="0.4" stop-color="#FFE89A"/>'
             '<stop offset="1" stop-color="#FFB02A00"/></radialGradient>')
@@ -83,6 +97,4 @@ def pictures():
     yield Art("spin", 116, 116, LAMP + halo("sunk", "#000", 0.6, 1.5, 2) + box(116, 116, 58, "url(#red)", "url(#gold)", 2.5, more=LIFTED)
               + centred(116, 116, bulbs) + box(116, 116, 58, "url(#gold)", "#8A5A0E", 1.5, 13, 'filter="url(#sunk)"')
               + drum(58, 58, 42, "#B8770F", 0.22, 6) + '<ellipse cx="58" cy="33" rx="27" ry="13" fill="#FFFFFF55"/>', bleed=8)
-    yield banner("win", "THẮNG", 50, 270, "jade", "#0A5A40", "⭐", 0)
-    yield banner("big_win", "THẮNG LỚN", 52, 360, "violet", "#321A78", "🏆", 8)
     yield banner("jackpot_win", "NỔ HŨ", 64, 340, "red", "#7A1018", "💰", 14)

@@ -1,7 +1,7 @@
 """The slot machine: a red lacquer cabinet under a temple roof, and the chests of its bonus game."""
 
 from kit import GOLD, Art, drum, emoji, linear, radial
-from minigames.fittings import LAMP, LIFTED, centred, coin, lamps, lettering, reel_window, ribbon, shade, slab
+from minigames.fittings import LAMP, LIFTED, centred, coin, head_banner, lamps, lettering, reel_window, ribbon, shade, slab
 
 WIDTH, HEIGHT = 920, 600
 # The win signs over the crest, and the height of their ribbon, which covers the crest and stops short of what is
@@ -48,25 +48,11 @@ def chest(opening):
     return body + f'<circle cy="14" r="17" fill="url(#gold)" {LIFTED}/><path d="M0 5a5 5 0 0 1 3 9l2 9H-5l2-9a5 5 0 0 1 3-9" fill="#5A1A0A"/>'
 
 
-def head_banner(words, size, width, tone, dark, emblem, coins):
-    """A win sign that lies over the crest: nothing rises above its ribbon, which the balances overhead would meet,
-    so the emblems and the coins stand at its ends."""
-    body = ""
-    for side in (-1, 1):
-        end = width / 2 + 44
-        for i in range(coins):
-            reach, drop = end + 10 + 40 * (i / max(coins - 1, 1)), (24, 4, 30, 12)[i % 4]
-            body += coin(side * reach, drop, 11 + 3 * (i % 3), 47 * i)
-        body += emoji(emblem, side * (end + 34), 0, 58)
-    body += ribbon(width, HEAD_RIBBON, f"url(#{tone})", dark) + lettering(words, 0, 3, size)
-    return centred(HEAD_BANNER[0], HEAD_BANNER[1], body)
-
-
 def pictures():
     yield Art("cabinet", WIDTH, HEIGHT, cabinet(), bleed=24, density=1.5)
-    yield Art("win", *HEAD_BANNER, head_banner("THẮNG", 44, 330, "jade", "#0A5A40", "⭐", 0), density=1.5)
-    yield Art("big_win", *HEAD_BANNER, head_banner("THẮNG LỚN", 44, 380, "violet", "#321A78", "🏆", 3), density=1.5)
-    yield Art("jackpot_win", *HEAD_BANNER, head_banner("NỔ HŨ", 50, 360, "red", "#7A1018", "💰", 4), density=1.5)
+    yield head_banner("win", HEAD_BANNER, HEAD_RIBBON, "THẮNG", 44, 330, "jade", "#0A5A40", "⭐", 0)
+    yield head_banner("big_win", HEAD_BANNER, HEAD_RIBBON, "THẮNG LỚN", 44, 380, "violet", "#321A78", "🏆", 3)
+    yield head_banner("jackpot_win", HEAD_BANNER, HEAD_RIBBON, "NỔ HŨ", 50, 360, "red", "#7A1018", "💰", 4)
     yield Art("crest", 420, 84, centred(420, 84, slab(0, 0, 330, 62, 16, "url(#red)", "url(#gold)", 5, LIFTED) + lettering("HŨ TÀI LỘC", 0, 1, 36)))
     sign = shade(280, 125) + emoji("🏮", 0, -76, 90) + ribbon(470, 80, "url(#violet)", "#321A78") + lettering("QUAY MIỄN PHÍ", 0, 3, 52)
     yield Art("free_spin", 580, 250, centred(580, 250, sign), density=1.5)

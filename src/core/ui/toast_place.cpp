@@ -1,10 +1,12 @@
 #include "core/ui/toast_place.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/config/config.h"
 #include "core/config/game_id.h"
 #include "core/scene/scene_main.h"
+#include "core/scene/scene_object_manager.h"
 #include "core/ui/pieces.h"
 #include "engine/scene/stage.h"
 
@@ -18,6 +20,8 @@ struct Spot {
   Vec2 at;
   Anchor anchor = kCentre;
   Vec2 room{0, 0};  // for the text, where the spot is narrower than the template's
+  // A window that the player has dragged to the edge keeps its toast on screen.
+  bool keepOnScreen = false;
 };
 
 // Above the sign-in screen's emblem, clear of its forms.
@@ -45,8 +49,6 @@ constexpr Spot kOverAudience{{0, 192}};
 constexpr Spot kUnderPuzzleTicker{{0, 234}, Spot::kFromTopEdge, {560, 0}};
 // On the list of levels, beside its title, above the cards.
 constexpr Spot kBesidePuzzleTitle{{380, 198}, Spot::kCentre, {420, 96}};
-// Above a mini-game's cabinet, which fills the middle of the screen.
-constexpr Spot kAboveCabinet{{0, 318}};
 
 Spot TablePlace(int gameId) {
   if (gameId == GameID::__POKER__) return kUnderSharedCards;
@@ -54,18 +56,33 @@ Spot TablePlace(int gameId) {
   return kOnFelt;
 }
 
-// The depth of the frontmost panel whose scrim darkens the screen, and the page that shows, if it has a spot of its
-// own.
-void Survey(const Node& node, std::optional<int>& frontmost, ToastPage& page) {
-  if (!node.Shown()) return;
-  if (node.Get<ui::ScrimMark>()) {
-    const Handle<Panel> panel = node.GetInParents<Panel>();
-    const int depth = panel ? panel->Depth().value_or(0) : 0;
-    frontmost = std::max(frontmost.value_or(depth), depth);
-  }
-  if (const Handle<ToastPageMark> mark = node.Get<ToastPageMark>()) page = mark->Page();
-  for (int i = 0; i < node.ChildCount(); ++i) Survey(node.Child(i), frontmost, page);
+int PanelDepthOf(const Node& node) {
+  const Handle<Panel> panel = node.GetInParents<Panel>();
+  return panel ? panel->Depth().value_or(0) : 0;
 }
+
+// What of the screen as it stands has a say in the spot.
+struct Survey {
+  void Visit(const Node& node) {
+    if (!node.Shown()) return;
+    if (node.Get<ui::ScrimMark>()) {
+      const int depth = PanelDepthOf(node);
+      dimmedAt = std::max(dimmedAt.value_or(depth), depth);
+    }
+    if (const Handle<ToastPageMark> mark = node.Get<ToastPageMark>()) page = mark->Page();
+    // Of two windows at one depth, the later one lies in front.
+    if (const Handle<ToastSpotMark> mark = node.Get<ToastSpotMark>(); mark && PanelDepthOf(node) >= spotDepth) {
+      spotDepth = PanelDepthOf(node);
+      spot = ToastSpot{PanelRoot().ToLocal(node.WorldTransform().Apply(mark->At())), mark->Room()};
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i));
+  }
+
+  std::optional<int> dimmedAt;  // by the frontmost scrim
+  ToastPage page = ToastPage::kScreen;
+  std::optional<ToastSpot> spot;  // of the frontmost window
+  int spotDepth = std::numeric_limits<int>::min();
+};
 
 bool AnyMiniGameOpen() {
   return Config.__TURN_ON_TAI_XIU__ || Config.__TURN_ON_MINI_POKER__ || Config.__TURN_ON_SLOTMACHINE__ ||
@@ -76,7 +93,8 @@ Spot SpotFor(const ToastScene& scene) {
   // The lobby's boards lie behind the mini-games; dialogs and the wheel lie in front of them.
   const bool dimmedInFront = scene.dimmedAt && (!scene.miniGameOpen || *scene.dimmedAt > ui::kMiniGameDepth);
   if (dimmedInFront) return kBelowDimmingBoard;
-  if (scene.miniGameOpen) return kAboveCabinet;
+  if (scene.miniGameOpen && scene.miniGameSpot)
+    return {scene.miniGameSpot->at, Spot::kCentre, scene.miniGameSpot->room, true};
   switch (scene.state) {
     case GameState::__LOADING__:
     case GameState::__LOGIN__:
@@ -109,21 +127,23 @@ Vec2 ToastPlace(const ToastScene& scene, Vec2 size) {
     case Spot::kCentre:
       break;
   }
-  return spot.at;
+  if (!spot.keepOnScreen) return spot.at;
+  const Vec2 reach = glm::max(kDesignSize - size, Vec2{0, 0}) / 2.0F;
+  return glm::clamp(spot.at, -reach, reach);
 }
 
 Vec2 ToastRoom(const ToastScene& scene) { return SpotFor(scene).room; }
 
 ToastScene CurrentToastScene() {
   if (!SceneMain::Exists()) return {.state = GameState::__LOADING__};
-  std::optional<int> dimmedAt;
-  ToastPage page = ToastPage::kScreen;
-  Survey(Stage::Current().Root(), dimmedAt, page);
+  Survey survey;
+  survey.Visit(Stage::Current().Root());
   return {.state = SceneMain::Instance().m_GameState,
           .gameId = Config.__GAME_ID__,
-          .dimmedAt = dimmedAt,
+          .dimmedAt = survey.dimmedAt,
           .miniGameOpen = AnyMiniGameOpen(),
-          .page = page};
+          .miniGameSpot = survey.spot,
+          .page = survey.page};
 }
 
 }  // namespace zv

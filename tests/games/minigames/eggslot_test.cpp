@@ -1,4 +1,5 @@
 #include "tests/games/minigames/jackpot_fixtures.h"
+#include "tools/drive/sight.h"
 
 namespace zv {
 namespace {
@@ -42,6 +43,37 @@ TEST(EggSlot, RowsLandUpsideDownAndTheBannerSuitsTheWin) {
   }
   EXPECT_THAT(ShownRow(game, kWindow, 0), ElementsAre("eggslot/symbol/7", "eggslot/symbol/8", "eggslot/symbol/9"));
   EXPECT_THAT(ShownRow(game, kWindow, 2), ElementsAre("eggslot/symbol/1", "eggslot/symbol/2", "eggslot/symbol/3"));
+}
+
+// Their art lies on the crest and their amount on the jackpot meter: nothing of them reaches the balances overhead,
+// nor the reels and their lines.
+TEST(EggSlot, EachWinBannerStaysBetweenTheLobbysTopBarAndTheReels) {
+  const std::pair<ParamObject, std::string> cases[] = {{Accepted(8000, {1}), "win"},
+                                                       {Accepted(90000, {1}), "big_win"},
+                                                       {Accepted(100, {1}).PutInt("money_win", 99), "jackpot_win"}};
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{2340, 1080}, glm::ivec2{1024, 768}}) {
+    for (const auto& [reply, banner] : cases) {
+      SCOPED_TRACE(banner + " at " + std::to_string(size.x));
+      Driver game = Driver::Scripted("eggslot", {.size = size});
+      game.Reply("easteregg_get_table_info", TableInfo());
+      game.Tap("spin");
+      game.Reply("easteregg_bet", reply);
+      const std::string art = "banners/" + banner + "/art";
+      game.WaitUntil([&game, &art] { return game.Find(art).Scale().x >= 1; }, 10);
+      game.Wait(0.5);
+      const Sight sight;
+      const Rect reels = sight.Bounds(sight.Find(kWindow));
+      for (const std::string& part : {art, "banners/" + banner + "/plate"}) {
+        const Rect shown = sight.Bounds(sight.Find(part));
+        ASSERT_FALSE(shown.Empty()) << part;
+        EXPECT_TRUE(shown.Intersection(reels).Empty()) << part;
+        // The player's picture, name and balances, and the buttons.
+        for (const Node& overhead : game.Find("top_bar").Children()) {
+          EXPECT_TRUE(shown.Intersection(sight.Bounds(overhead)).Empty()) << part << " over " << overhead.Name();
+        }
+      }
+    }
+  }
 }
 
 TEST(EggSlot, AfterARefusalOnlyTheSpinButtonStartsAgain) {

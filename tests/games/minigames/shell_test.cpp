@@ -1,9 +1,13 @@
+#include <fmt/core.h>
+
 #include "core/net/connector.h"
 #include "core/scene/scene_main.h"
 #include "core/scene/scene_object_manager.h"
 #include "core/ui/pieces.h"
+#include "core/ui/toast.h"
 #include "games/minigames/shell/jackpot_labels.h"
 #include "tests/games/minigames/jackpot_fixtures.h"
+#include "tools/drive/sight.h"
 
 namespace zv {
 namespace {
@@ -90,6 +94,56 @@ TEST(MiniGameBoard, DraggedOrTouchedGameComesToTheFrontAndSoDoesANewOne) {
   EXPECT_TRUE(game.CanTap("close_eggslot"));
   game.Tap("slotmachine");
   EXPECT_FALSE(game.CanTap("close_eggslot"));
+}
+
+// The longest refusal that the servers send, on money that is not enough.
+constexpr std::string_view kRefusal = "Bạn không đủ tiền để chơi mức cược này, hãy nạp thêm vàng nhé!";
+
+bool Holds(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
+
+Rect ToastBounds(const Driver& game, const Sight& sight) { return sight.Bounds(game.Find("DialogToast").Child(0)); }
+
+// So that it hides neither the balance that it speaks of, nor the player's name nor any button of the screen below.
+TEST(MiniGameToast, LiesInTheGamesWindowClearOfTheLobbysTopBar) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{2340, 1080}, glm::ivec2{1024, 768}}) {
+    for (const auto& [screen, board] :
+         {std::pair{"slot", "slotmachine"}, std::pair{"eggslot", "easteregg"}, std::pair{"minipoker", "minipoker"},
+          std::pair{"baucua", "baucua"}, std::pair{"taixiu", "taixiu"}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", screen, size.x, size.y));
+      Driver game = Driver::Scripted(screen, {.size = size});
+      game.Wait(0.5);
+      ShowToast(kRefusal);
+      game.Wait(0.3);
+      const Sight sight;
+      const Rect toast = ToastBounds(game, sight);
+      ASSERT_FALSE(toast.Empty());
+      EXPECT_TRUE(Holds(sight.Bounds(sight.Find(board)), toast));
+      EXPECT_TRUE(toast.Intersection(sight.Bounds(sight.Find("top_bar"))).Empty());
+    }
+  }
+}
+
+TEST(MiniGameToast, GoesToTheWindowInFrontAndStaysOnScreenWhenItIsDraggedToTheEdge) {
+  Driver game = Driver::Scripted("slot");
+  game.Open("taixiu");
+  game.Wait(0.5);
+  ShowToast(kRefusal);
+  game.Wait(0.3);
+  {
+    const Sight sight;
+    const Rect toast = ToastBounds(game, sight);
+    EXPECT_TRUE(Holds(sight.Bounds(sight.Find("taixiu")), toast));
+    EXPECT_TRUE(toast.Intersection(sight.Bounds(sight.Find("jackpot"))).Empty()) << "where the slot machine's goes";
+  }
+
+  // By the slot machine's deck, which Tài Xỉu leaves uncovered, until its head is past the top of the screen.
+  game.Drag({-440, -320}, {-440, -100});
+  ASSERT_EQ(DepthOf(game, "SlotmachinePanel"), 215);
+  game.Wait(0.1);
+  const Sight sight;
+  const Rect toast = ToastBounds(game, sight);
+  const Rect screen = Rect::Around({0, 0}, kDesignSize);
+  EXPECT_TRUE(Holds(sight.Bounds(sight.Find("slotmachine")).Intersection(screen), toast));
 }
 
 TEST(MiniGameClosing, TakesOnlyThePanelThatWasClosed) {

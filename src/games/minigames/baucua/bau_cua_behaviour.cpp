@@ -2,6 +2,7 @@
 
 #include "core/effects/bowl.h"
 #include "core/ui/pieces.h"
+#include "core/ui/toast_place.h"
 #include "core/util/format_money.h"
 #include "games/minigames/shell/board.h"
 
@@ -12,6 +13,11 @@ constexpr Vec2 kCabinetSize{980, 620};
 constexpr float kBowlX = -315;
 constexpr float kDoorsX = 155;
 constexpr int kLidDepth = 1;
+// The status line, right of the clock. A toast lies over it, between the doors' amounts and the chips, clear of the
+// clock; a long one takes two lines.
+constexpr Vec2 kStatusPlace{kDoorsX + 50, -175};
+constexpr Vec2 kToastAt{kStatusPlace.x, -169};
+constexpr Vec2 kToastRoom{440, 46};
 
 constexpr std::string_view kRules =
     "Mỗi ván xóc ba viên xúc xắc có sáu mặt: [FFE27A]Nai, Bầu, Gà, Cá, Cua, Tôm[-].\n\n"
@@ -109,7 +115,8 @@ void BuildBauCuaPanel(const Node& root) {
   view.clock = ui::Decal(board, "icon/clock", {30, 30}, {-126, -175});
   view.lbTimeRemain =
       ui::Text(board, "lbTimeRemain", {-66, -175}, "", ui::kHeading.Sized(28).Colored(ui::kPaleGold).Fit(80));
-  view.lbNoti = ui::Text(board, "lbNoti", {kDoorsX + 50, -175}, "", ui::kBody.Fit(450));
+  view.lbNoti = ui::Text(board, "lbNoti", kStatusPlace, "", ui::kBody.Fit(450));
+  board.Add<ToastSpotMark>(kToastAt, kToastRoom);
   view.btRule = ui::RoundButton(board, "baucua_rules", {-410, 250}, "ui/help", {}, ui::Tone::kViolet, 56).Owner();
   view.btClose = ui::RoundButton(board, "close_baucua", {410, 250}, "ui/close", {}, ui::Tone::kRed, 56).Owner();
   AddRules(board, view);

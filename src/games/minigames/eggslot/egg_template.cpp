@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/ui/toast_place.h"
 #include "games/minigames/eggslot/easter_egg_behaviour.h"
 #include "games/minigames/shell/board.h"
 #include "games/minigames/shell/jackpot_log.h"
@@ -15,6 +16,13 @@ constexpr Vec2 kCabinetAt{0, -54};
 constexpr Vec2 kCell{118, 104};
 constexpr Vec2 kWindowAt{46, 10};
 constexpr float kHeadY = 214;
+constexpr float kCrestY = 284;
+constexpr float kJackpotWidth = 320;
+constexpr Vec2 kJackpotAt{kWindowAt.x, kHeadY - 4};
+// A toast, like a win's amount, lies on the jackpot meter, between the buttons of the head and above the reels.
+constexpr Vec2 kToastRoom{520, 48};
+// A banner's amount lies on the jackpot meter and hides it.
+constexpr Vec2 kBannerPlate{kJackpotWidth + 16, 64};
 constexpr float kDeckY = -228;
 constexpr int kBetButtons = 3;
 
@@ -41,14 +49,11 @@ std::vector<Node> AddBetButtons(const Node& column) {
   return column.Children();
 }
 
-// They stand over the crest and the jackpot meter, so that the winning lines stay in sight.
+// They stand over the crest and the jackpot meter, so that the winning lines stay in sight, and their art stays within
+// the window.
 void AddBannersAtHead(const Node& holder, const Node& log) {
-  constexpr float kScaleToCoverMeter = 1.25F;
-  AddWinBanners(holder, {kWindowAt.x, 254});
-  for (const Node& banner : holder.Children()) {
-    banner.At("plate").SetScale(kScaleToCoverMeter);
-    cabinet::GiveWayTo(banner.At("art").Get<Sprite>(), {log});
-  }
+  AddWinBanners(holder, {kWindowAt.x, kCrestY - kBannerArtRise}, {.folder = "eggslot", .plate = kBannerPlate});
+  for (const Node& banner : holder.Children()) cabinet::GiveWayTo(banner.At("art").Get<Sprite>(), {log});
 }
 
 }  // namespace
@@ -56,14 +61,15 @@ void AddBannersAtHead(const Node& holder, const Node& log) {
 void BuildEasterEgg(const Node& root) {
   const Node board = AddMiniGameBoard(root, MiniGame::kEasterEgg, kCabinetSize, kCabinetAt);
   ui::Decal(board, "eggslot/cabinet");
-  const Handle<Sprite> crest = ui::Decal(board, "eggslot/crest", {0, 0}, {kWindowAt.x, 284});
+  const Handle<Sprite> crest = ui::Decal(board, "eggslot/crest", {0, 0}, {kWindowAt.x, kCrestY});
 
   EggView view;
   view.reels = board.Add<ReelSet>(board.AddChild("window", kWindowAt), kCell, SymbolSet("eggslot/symbol", kEggSymbols),
                                   kEggPaylines);
   view.listTablePay = AddPayTable(board.AddChild("pay_table", {-294, kWindowAt.y}));
   view.listBtBet = AddBetButtons(board.AddChild("bets", {342, kWindowAt.y}));
-  view.jackpotLabel = cabinet::JackpotDisplay(board.AddChild("jackpot", {kWindowAt.x, kHeadY - 4}), 320);
+  view.jackpotLabel = cabinet::JackpotDisplay(board.AddChild("jackpot", kJackpotAt), kJackpotWidth);
+  board.Add<ToastSpotMark>(kJackpotAt, kToastRoom);
 
   const cabinet::Stepper lines = cabinet::AddStepper(board, "line", {-294, kDeckY}, "SỐ DÒNG");
   lines.value->SetText(std::to_string(kPaylineCount));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/ui/board_fade.h"
+#include "core/ui/toast_place.h"
 #include "engine/widgets/frame_animation.h"
 #include "games/minigames/minipoker/minipoker_view.h"
 #include "games/minigames/shell/board.h"
@@ -20,6 +21,9 @@ constexpr float kHeadY = 172;
 constexpr float kCardsY = 38;
 constexpr float kResultY = -94;
 constexpr float kDeckY = -184;
+// The strip under the cards, where a hand and its win show, and a toast lies.
+constexpr Vec2 kResultAt{kMiddleX, kResultY};
+constexpr Vec2 kToastRoom{600, 48};
 constexpr Vec2 kCardSize{112, 154};
 constexpr float kCardPitch = 130;
 constexpr int kBlurFrames = 4;
@@ -107,7 +111,8 @@ void BuildMiniPoker(const Node& root) {
   AddLever(board.AddChild("mount", {374, 0}));
   const Node cards = board.AddChild("cards", {kMiddleX, kCardsY});
   AddCards(cards, board.AddChild("covers", cards.Position()));
-  AddResult(board.AddChild("result", {kMiddleX, kResultY}));
+  AddResult(board.AddChild("result", kResultAt));
+  board.Add<ToastSpotMark>(kResultAt, kToastRoom);
   const Node openGuide = cabinet::IconButton(board, "open_guide", {-298, kHeadY}, "ui/help");
   cabinet::IconButton(board, "open_log", {-360, kHeadY}, "icon/trophy");
   const Node log = AddJackpotLog(board, {0, 0}, kCabinetSize);

@@ -52,7 +52,7 @@ void AddWinBanners(const Node& holder, Vec2 at, const WinBannerLook& look) {
   constexpr float kAmountMargin = 20;
   for (const std::string_view name : kBannerNames) {
     const Node banner = holder.AddChild(name, at);
-    ui::Image(banner, "art", {0, 30}, fmt::format("{}/{}", look.folder, name)).Owner().SetScale(0);
+    ui::Image(banner, "art", {0, kBannerArtRise}, fmt::format("{}/{}", look.folder, name)).Owner().SetScale(0);
     const Node plate = ui::Image(banner, "plate", {0, -44}, "minigames/meter", look.plate).Owner().SetAlpha(0);
     ui::Text(plate, "amount", {0, 0}, "", ui::kDisplay.Fit(look.plate.x - 2 * kAmountMargin));
   }

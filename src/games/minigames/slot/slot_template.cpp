@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/ui/toast_place.h"
 #include "engine/motion/tween.h"
 #include "games/minigames/shell/board.h"
 #include "games/minigames/shell/jackpot_log.h"
@@ -23,6 +24,9 @@ constexpr Vec2 kSheetAt{0, -15};
 // the crest, and its amount on the jackpot display.
 constexpr Vec2 kWinBannerAt{0, 270};
 constexpr Vec2 kJackpotDisplaySize{340, 54};
+constexpr Vec2 kJackpotAt{0, kHeadY - 4};
+// A toast, like a win's amount, lies on the jackpot display, between the buttons of the head and above the reels.
+constexpr Vec2 kToastRoom{540, 46};
 
 constexpr std::string_view kRules =
     "Các hình giống nhau liền từ trái sang trên một dòng đã cược thắng [FFE27A]mức cược × hệ số[-]. "
@@ -106,7 +110,8 @@ void BuildSlotMachine(const Node& root) {
   const Node totals = machine.AddChild("totals", {0, kDeckY});
   cabinet::Readout(totals, "total_bet", {-14, 0}, 124, "TỔNG CƯỢC");
   cabinet::Readout(totals, "last_win", {120, 0}, 128, "THẮNG");
-  cabinet::JackpotDisplay(machine.AddChild("jackpot", {0, kHeadY - 4}).AddChild("amount"), kJackpotDisplaySize.x);
+  cabinet::JackpotDisplay(machine.AddChild("jackpot", kJackpotAt).AddChild("amount"), kJackpotDisplaySize.x);
+  machine.Add<ToastSpotMark>(kJackpotAt, kToastRoom);
 
   AddOverlay(machine.AddChild("overlay"));
   AddFreeSpinEffect(machine.AddChild("free_spin_effect", kWindowAt));

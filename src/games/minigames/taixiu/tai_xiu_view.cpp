@@ -5,6 +5,7 @@
 #include "core/effects/fishing_game_scriptable.h"
 #include "core/ui/chip_button.h"
 #include "core/ui/pieces.h"
+#include "core/ui/toast_place.h"
 #include "core/util/format_money.h"
 #include "engine/widgets/draggable.h"
 #include "games/minigames/shell/board.h"
@@ -16,6 +17,10 @@ constexpr Vec2 kCabinetSize{920, 460};
 constexpr float kSideX = 290;
 constexpr Vec2 kSheetSize{880, 420};
 constexpr Vec2 kSheetPlace{0, -22};
+// The game's own toast, over the history strip.
+constexpr Vec2 kToastAt{0, -192};
+constexpr float kToastWidth = 640;
+constexpr float kToastHeight = 56;
 
 struct LogColumn {
   std::string_view title;
@@ -182,7 +187,9 @@ void BuildTaiXiuPanel(const Node& root) {
   constexpr Vec2 kSessionPlace{318, 170};
   ui::Decal(board, "ui/capsule", {150, 32}, kSessionPlace);
   ui::Text(board, "session", kSessionPlace, "", ui::kStrong.Sized(19).Fit(130));
-  AddMiniGameToast(board, {0, -192}, 640).Owner().Child(0).Get<Sprite>()->SetDepth(1);
+  AddMiniGameToast(board, kToastAt, kToastWidth).Owner().Child(0).Get<Sprite>()->SetDepth(1);
+  // Any other toast lies where the game's own does.
+  board.Add<ToastSpotMark>(kToastAt, Vec2{kToastWidth, kToastHeight});
   AddSheets(board);
 }
 
