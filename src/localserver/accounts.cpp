@@ -7,9 +7,6 @@
 namespace zv::server {
 namespace {
 
-// Far enough below the largest integer that sums of balances do not overflow.
-constexpr int64_t kMaxBalance = 1'000'000'000'000'000;
-
 constexpr const char* kSchema = R"sql(
   CREATE TABLE IF NOT EXISTS accounts (
     id            INTEGER PRIMARY KEY,

@@ -14,6 +14,8 @@ namespace zv::server {
 inline constexpr int64_t kStartMoney = 1'000'000;
 inline constexpr int64_t kStartDiamond = 100'000;
 inline constexpr int kAvatarCount = 24;
+// The most that a balance holds: far enough below the largest integer that sums of balances do not overflow.
+inline constexpr int64_t kMaxBalance = 1'000'000'000'000'000;
 
 // The picture name of one of the stock avatars; any number from 0 up picks one.
 std::string StockAvatar(int number);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "localserver/guarded.h"
 
@@ -24,12 +25,20 @@ constexpr const char* kSchema = R"sql(
   ))sql";
 
 constexpr mode_t kOwnerOnly = 0600;
+constexpr const char* kKeptLine = "server: a stake cannot be given back, and is kept for the next start\n";
 
 // Tells the holdings of the servers that share a database apart. A server's chance is the game's, and is left alone.
 int64_t NewHolder() {
   std::random_device device;
   return std::uniform_int_distribution<int64_t>(1)(device);
 }
+
+// What the rows call a room's holding in one round. Rows of older files name the room alone, and are only ever given
+// back at a start.
+std::string Holding(std::string_view room, int64_t round) { return fmt::format("{} #{}", room, round); }
+
+// Where a stake goes that cannot be given back while the server runs: no settlement strikes it off.
+std::string Kept(std::string_view holding) { return fmt::format("{} kept", holding); }
 
 }  // namespace
 
@@ -43,33 +52,51 @@ HeldStakes::~HeldStakes() {
   if (m_Lock >= 0) close(m_Lock);
 }
 
-bool HeldStakes::Take(int userId, std::string_view room, int64_t money) {
+bool HeldStakes::Take(int userId, std::string_view room, int64_t round, int64_t money) {
   if (money <= 0) return money == 0;
   Transaction transaction(m_Database);
   if (!m_Accounts.ChangeBalance(userId, -money)) return false;
   m_Database.Run(
       "INSERT INTO held_stakes VALUES (?, ?, ?, ?) "
       "ON CONFLICT (holder, user_id, room) DO UPDATE SET money = money + excluded.money",
-      m_Holder, userId, room, money);
+      m_Holder, userId, Holding(room, round), money);
   transaction.Commit();
   return true;
 }
 
-void HeldStakes::Return(int userId, std::string_view room, int64_t money) {
-  if (money == 0) return;
+bool HeldStakes::Return(int userId, std::string_view room, int64_t round, int64_t money) {
+  if (money == 0) return true;
+  const std::string holding = Holding(room, round);
   Transaction transaction(m_Database);
   const bool held = money > 0 && m_Database.Run(
                                      "UPDATE held_stakes SET money = money - ?4 "
                                      "WHERE holder = ?1 AND user_id = ?2 AND room = ?3 AND money >= ?4",
-                                     m_Holder, userId, room, money) == 1;
-  if (!held || !m_Accounts.ChangeBalance(userId, money)) throw std::range_error("a stake cannot be returned");
+                                     m_Holder, userId, holding, money) == 1;
+  if (!held) throw std::range_error("a stake cannot be returned");
+  const bool credited = m_Accounts.ChangeBalance(userId, money);
+  if (!credited) {
+    m_Database.Run(
+        "INSERT INTO held_stakes VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (holder, user_id, room) DO UPDATE SET money = money + excluded.money",
+        m_Holder, userId, Kept(holding), money);
+  }
   m_Database.Run("DELETE FROM held_stakes WHERE holder = ? AND user_id = ? AND room = ? AND money = 0", m_Holder,
-                 userId, room);
+                 userId, holding);
   transaction.Commit();
+  if (!credited) fmt::print(stderr, kKeptLine);
+  return credited;
 }
 
-void HeldStakes::Settle(std::string_view room) {
-  m_Database.Run("DELETE FROM held_stakes WHERE holder = ? AND room = ?", m_Holder, room);
+int64_t HeldStakes::ReturnAll(int userId, std::string_view room, int64_t round) {
+  const std::optional<Row> held =
+      m_Database.QueryOne("SELECT money FROM held_stakes WHERE holder = ? AND user_id = ? AND room = ?", m_Holder,
+                          userId, Holding(room, round));
+  if (!held) return 0;
+  return Return(userId, room, round, held->Long(0)) ? held->Long(0) : 0;
+}
+
+void HeldStakes::Settle(std::string_view room, int64_t round) {
+  m_Database.Run("DELETE FROM held_stakes WHERE holder = ? AND room = ?", m_Holder, Holding(room, round));
 }
 
 // Each server holds the lock, shared, for as long as it has the file open, so whoever gets it alone knows that every
@@ -92,7 +119,7 @@ void HeldStakes::RefundLeftovers() {
     const std::optional<Row> held =
         m_Database.QueryOne("DELETE FROM held_stakes WHERE rowid = ? RETURNING user_id, money", leftover.Long(0));
     if (held && !m_Accounts.ChangeBalance(held->Int(0), held->Long(1))) {
-      fmt::print(stderr, "server: a stake cannot be given back, and is kept for the next start\n");
+      fmt::print(stderr, kKeptLine);
       continue;
     }
     refund.Commit();

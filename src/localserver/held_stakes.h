@@ -10,8 +10,9 @@
 
 namespace zv::server {
 
-// Several servers may share one database. Each writes down only its own holdings, and the one that opens the file while
-// no other has it open gives back whatever is left, one holding to a transaction, before anything else is done.
+// Several servers may share one database. Each writes down only its own holdings, and one that opens the file while no
+// other has it open gives back whatever is left, one holding to a transaction, before anything else is done. A room
+// holds stakes by round, so that settling one round strikes off nothing of another.
 class HeldStakes {
  public:
   HeldStakes(Database& database, AccountStore& accounts);
@@ -19,13 +20,17 @@ class HeldStakes {
   HeldStakes& operator=(const HeldStakes&) = delete;
   ~HeldStakes();
 
-  // Takes the money from the account and writes down that the room holds it, as one. False, with nothing taken, if the
-  // amount is negative or above the balance.
-  [[nodiscard]] bool Take(int userId, std::string_view room, int64_t money);
-  // Pays part of what the room holds for the account back into it. Throws if the room holds less.
-  void Return(int userId, std::string_view room, int64_t money);
-  // Strikes off everything that the room holds. It belongs in the transaction that pays out what the stakes have won.
-  void Settle(std::string_view room);
+  // Takes the money from the account and writes down that the room holds it for the round, as one. False, with nothing
+  // taken, if the amount is negative or above the balance.
+  [[nodiscard]] bool Take(int userId, std::string_view room, int64_t round, int64_t money);
+  // Pays part of what the round holds for the account back into it. If the balance cannot take it, it is kept apart
+  // from the round instead, for the next start to give back, a line on standard error says so, and the result is
+  // false. Throws if the round holds less.
+  bool Return(int userId, std::string_view room, int64_t round, int64_t money);
+  // Returns all that the round holds for the account, as Return does, and says how much went back.
+  int64_t ReturnAll(int userId, std::string_view room, int64_t round);
+  // Strikes off what the round still holds. It belongs in the transaction that pays out what the stakes have won.
+  void Settle(std::string_view room, int64_t round);
 
  private:
   void Open();

@@ -58,6 +58,30 @@ TEST_F(DiceRooms, BauCuaPaysByTheNumberOfHitsAndRefusesOddStakes) {
   }
 }
 
+// A capped account holds all that a balance may, so none of its wins can be credited.
+TEST_F(DiceRooms, BauCuaGivesTheStakeOfAWinThatCannotBeCreditedBackAndSettlesTheOthers) {
+  FakePlayer binh(m_Server, "binh");
+  m_An.Join("baucua_0", true);
+  binh.Join("baucua_0", true);
+  int wins = 0;
+  for (int match = 0; match < 20; ++match) {
+    m_An.Await("baucua_new_match");
+    m_An.SetBalance(kMaxBalance);
+    binh.SetBalance(1000);
+    ASSERT_TRUE(BetBauCua({0, 0, 1000, 0, 0, 0}));
+    binh.Send("baucua.baucua_bet", ParamObject().PutLongArray("bets", {0, 0, 1000, 0, 0, 0}));
+    ASSERT_TRUE(binh.Take("baucua_bet").GetBool("is_success"));
+
+    const ParamObject finish = m_An.Await("baucua_finish_match", 40);
+    const int64_t hits = std::ranges::count(finish.GetIntArray("result"), 2);
+    wins += hits > 0 ? 1 : 0;
+    EXPECT_EQ(finish.GetLong("total_money_win"), hits > 0 ? 1000 : 0);
+    EXPECT_EQ(m_An.Money(), hits > 0 ? kMaxBalance : kMaxBalance - 1000);
+    EXPECT_EQ(binh.Await("baucua_finish_match", 0).GetLong("money"), hits > 0 ? 1000 * (1 + hits) : 0);
+  }
+  EXPECT_GT(wins, 0);
+}
+
 TEST_F(DiceRooms, WinningsWaitForAPlayerWhoHasGoneAndTheEmptyRoomSleeps) {
   const std::function<void(FakePlayer&)> goings[] = {
       [](FakePlayer& player) { player.Send("baucua.baucua_leave_room"); },

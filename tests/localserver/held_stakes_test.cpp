@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <map>
 
 #include "tests/localserver/fake_player.h"
 #include "tests/platform/scratch.h"
@@ -15,6 +17,9 @@ namespace zv::server {
 namespace {
 
 constexpr int kCall = 2;
+constexpr const char* kTaiXiu = "Room Minigame Tai Xiu";
+constexpr int kXiu = 0;
+constexpr int kTai = 1;
 
 void SitDown(FakePlayer& player, const std::string& room, ParamObject request = {}) {
   player.Join(room);
@@ -31,7 +36,7 @@ struct Game {
 const Game kGames[] = {
     {"Tài Xỉu",
      [](FakePlayer& player) {
-       player.Join("Room Minigame Tai Xiu", true);
+       player.Join(kTaiXiu, true);
        player.Send("minigame_taixiu.minigame_taixiu_bet", ParamObject().PutLong("money", 70'000).PutInt("type", 1));
      }},
     {"Bầu Cua",
@@ -110,6 +115,91 @@ TEST(HeldStakes, ARunningServerKeepsItsStakesFromAnotherOnTheSameData) {
   EXPECT_EQ(player.Money(), staked + finish.GetLong("mw") + finish.GetLong("mr"));
 }
 
+// A capped account holds all that a balance may, so no win of its can be credited; one that is filled up again after
+// betting cannot even have its stake back. Each side has the same people's stakes, so whatever the bots add, every
+// one of them is matched.
+TEST(HeldStakes, AWinThatCannotBeCreditedGoesBackAndTheRestOfTheRoundIsSettled) {
+  struct Bettor {
+    std::string name;
+    int side;
+    int64_t stake;
+    bool capped;
+    bool filledUp;
+  };
+  const std::vector<Bettor> bettors = {
+      {"capped-tai", kTai, 1'000, true, false}, {"capped-xiu", kXiu, 1'000, true, false},
+      {"an", kTai, 50'000, false, false},       {"binh", kXiu, 50'000, false, false},
+      {"full-tai", kTai, 1'000, true, true},    {"full-xiu", kXiu, 1'000, true, true},
+  };
+  const scratch::Folder folder;
+  const ServerOptions options{.dataDir = folder.Path()};
+  std::map<std::string, int64_t> expected;
+  std::string keeper;
+  {
+    Server server(options);
+    std::vector<FakePlayer> players;
+    for (const Bettor& bettor : bettors) {
+      FakePlayer& player = players.emplace_back(server, bettor.name);
+      if (bettor.capped) player.SetBalance(kMaxBalance);
+      player.Join(kTaiXiu, true);
+    }
+    players[0].Await("minigame_taixiu_new_match");
+    for (size_t i = 0; i < bettors.size(); ++i) {
+      players[i].Send("minigame_taixiu.minigame_taixiu_bet",
+                      ParamObject().PutLong("money", bettors[i].stake).PutInt("type", bettors[i].side));
+      ASSERT_TRUE(players[i].Take("minigame_taixiu_bet").GetBool("is")) << bettors[i].name;
+      if (bettors[i].filledUp) players[i].SetBalance(kMaxBalance);
+    }
+    const ParamObject result = players[0].Await("minigame_taixiu_result_match");
+    const int winner = result.GetInt("d1") + result.GetInt("d2") + result.GetInt("d3") >= 11 ? kTai : kXiu;
+    testing::internal::CaptureStderr();
+    players[0].Await("minigame_taixiu_new_match");
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    for (size_t i = 0; i < bettors.size(); ++i) {
+      const Bettor& bettor = bettors[i];
+      const bool won = bettor.side == winner;
+      const int64_t before = bettor.capped ? kMaxBalance : kStartMoney;
+      if (bettor.filledUp) {
+        expected[bettor.name] = kMaxBalance;
+        if (won) keeper = bettor.name;
+      } else if (bettor.capped) {
+        expected[bettor.name] = won ? kMaxBalance : kMaxBalance - bettor.stake;
+      } else {
+        expected[bettor.name] = before + (won ? bettor.stake : -bettor.stake);
+      }
+      EXPECT_EQ(players[i].Money(), expected[bettor.name]) << bettor.name;
+      const std::optional<ParamObject> finish = players[i].TryTake("minigame_taixiu_finish_match");
+      EXPECT_TRUE(finish) << bettor.name;
+      if (finish) EXPECT_EQ(finish->GetLong("m"), expected[bettor.name]) << bettor.name;
+      if (finish && bettor.capped && !bettor.filledUp && won) {
+        EXPECT_EQ(finish->GetLong("mw"), 0);
+        EXPECT_EQ(finish->GetLong("mr"), bettor.stake);
+      }
+    }
+    EXPECT_EQ(log, "server: a stake cannot be given back, and is kept for the next start\n");
+
+    // The next round strikes off only its own.
+    players[0].Await("minigame_taixiu_finish_match");
+  }
+  const auto expectAll = [&](const std::string& when) {
+    Server server(options);
+    for (const Bettor& bettor : bettors) EXPECT_EQ(MoneyOf(server, bettor.name), expected[bettor.name]) << when;
+  };
+  testing::internal::CaptureStderr();
+  expectAll("after a start that cannot give the kept stake back");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept"));
+  testing::internal::CaptureStderr();
+  {
+    Server server(options);
+    const int id = server.Accounts().FindByName(keeper).value().id;
+    ASSERT_TRUE(server.Accounts().ChangeBalance(id, -bettors.back().stake));
+  }
+  testing::internal::GetCapturedStderr();
+  expectAll("after the start that gives it back");
+  expectAll("after one more start");
+}
+
 // Each trio opens the file as a server does, and going without settling is what a killed server does.
 TEST(HeldStakes, WhatIsReturnedOrSettledIsNotGivenBackAgain) {
   const scratch::Folder folder;
@@ -121,22 +211,34 @@ TEST(HeldStakes, WhatIsReturnedOrSettledIsNotGivenBackAgain) {
     an = AccountStore(database).Create(LoginType::kSocial, "an", "")->id;
   }
   {
+    // A stake as an older server held it, by room alone, with the lock file that it kept beside the database.
+    Database database(file);
+    AccountStore accounts(database);
+    const HeldStakes stakes(database, accounts);
+    ASSERT_TRUE(accounts.ChangeBalance(an, -30));
+    database.Run("INSERT INTO held_stakes VALUES (7, ?, 'dice', 30)", an);
+    std::ofstream(folder / "server.sqlite-stakes.lock").flush();
+  }
+  {
     Database database(file);
     AccountStore accounts(database);
     HeldStakes stakes(database, accounts);
-    EXPECT_FALSE(stakes.Take(an, "table", kStartMoney + 1));
-    EXPECT_FALSE(stakes.Take(an, "table", -1));
-    ASSERT_TRUE(stakes.Take(an, "table", 300) && stakes.Take(an, "table", 200) && stakes.Take(an, "dice", 50));
-    stakes.Return(an, "table", 100);
-    EXPECT_THROW(stakes.Return(an, "table", 401), std::range_error);
-    stakes.Settle("dice");
-    EXPECT_EQ(accounts.Get(an).money, kStartMoney - 450);
+    EXPECT_FALSE(stakes.Take(an, "table", 1, kStartMoney + 1));
+    EXPECT_FALSE(stakes.Take(an, "table", 1, -1));
+    ASSERT_TRUE(stakes.Take(an, "table", 1, 300) && stakes.Take(an, "table", 1, 200));
+    ASSERT_TRUE(stakes.Take(an, "dice", 1, 50) && stakes.Take(an, "dice", 2, 20));
+    stakes.Return(an, "table", 1, 100);
+    EXPECT_THROW(stakes.Return(an, "table", 1, 401), std::range_error);
+    EXPECT_THROW(stakes.Return(an, "table", 2, 1), std::range_error);
+    // The round before was never settled, and is left to the next start.
+    stakes.Settle("dice", 2);
+    EXPECT_EQ(accounts.Get(an).money, kStartMoney - 470);
   }
   for (int start = 0; start < 2; ++start) {
     Database database(file);
     AccountStore accounts(database);
     const HeldStakes stakes(database, accounts);
-    EXPECT_EQ(accounts.Get(an).money, kStartMoney - 50) << "start " << start;
+    EXPECT_EQ(accounts.Get(an).money, kStartMoney - 20) << "start " << start;
   }
 }
 

@@ -93,5 +93,49 @@ TEST_F(XocDiaTable, SettlementsMakeNoMoneyAndPayTheOdds) {
   }
 }
 
+// A capped account holds all that a balance may: as a player it cannot be paid a win, and as the host it cannot take
+// what the bank wins. The host banks the whole of every door.
+TEST_F(XocDiaTable, AWinThatABalanceCannotTakeGivesTheStakesThatItWouldHaveSettledBack) {
+  m_Binh.Send("game.player_register_host");
+  int givenBack[2] = {};
+  for (int match = 0; match < 40; ++match) {
+    const bool anIsCapped = match < 20;
+    m_An.Await("begin_bet");
+    const int64_t anBefore = anIsCapped ? kMaxBalance : 1'000'000;
+    const int64_t binhBefore = anIsCapped ? 1'000'000 : kMaxBalance;
+    m_An.SetBalance(anBefore);
+    m_Binh.SetBalance(binhBefore);
+    ASSERT_TRUE(Bet(m_An, 1, 0, 1000));
+
+    const ParamObject finish = m_An.Await("finish_match");
+    ASSERT_EQ(finish.GetInt("host_id"), 3);
+    std::map<int, ParamObject> results;
+    int64_t sum = 0;
+    for (const ParamObject& result : finish.GetArray("list_players_result")) {
+      results[result.GetInt("seat")] = result;
+      sum += result.GetLong("money_change");
+    }
+    EXPECT_EQ(sum, 0);
+    const int64_t change = results[0].GetLong("money_change");
+    EXPECT_EQ(m_An.Money(), anBefore + change);
+    EXPECT_EQ(m_Binh.Money(), binhBefore + results[3].GetLong("money_change"));
+    const bool evenWon = finish.GetInt("big_result") == 0;
+    if (anIsCapped) {
+      EXPECT_EQ(change, evenWon ? 0 : -1000);
+      EXPECT_EQ(results[0].GetLongArray("list_money_return")[kEven], evenWon ? 1000 : 0);
+      givenBack[0] += evenWon ? 1 : 0;
+    } else {
+      if (evenWon) {
+        EXPECT_EQ(change, 1000);
+      } else {
+        EXPECT_THAT(change, testing::AnyOf(0, -1000));
+      }
+      givenBack[1] += !evenWon && change == 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(givenBack[0], 0);
+  EXPECT_GT(givenBack[1], 0);
+}
+
 }  // namespace
 }  // namespace zv::server

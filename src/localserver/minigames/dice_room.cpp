@@ -1,6 +1,7 @@
 #include "localserver/minigames/dice_room.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "localserver/server.h"
 
@@ -28,25 +29,34 @@ DiceRoom::DiceRoom(Server& server, std::string name, const Timing& timing)
 
 int DiceRoom::SecondsLeft() const { return static_cast<int>(std::lround(m_Timers.SecondsLeft(m_PhaseEnd))); }
 
-void DiceRoom::PayOut(int userId, int64_t amount) {
-  if (amount == 0) return;
-  if (Session* player = FindMember(userId)) return player->Earn(amount);
+bool DiceRoom::PayOut(int userId, int64_t amount) {
+  if (amount < 0) throw std::range_error("a payout cannot be negative");
+  if (amount == 0) return true;
+  if (FindMember(userId)) return m_Server.Accounts().ChangeBalance(userId, amount);
   m_Server.Db().Run("INSERT INTO held_winnings VALUES (?, ?, ?)", userId, Name(), amount);
+  return true;
 }
+
+int64_t DiceRoom::ReturnStakes(int userId) { return m_Server.Stakes().ReturnAll(userId, Name(), m_Round); }
+
+bool DiceRoom::TakeStake(int userId, int64_t amount) { return m_Server.Stakes().Take(userId, Name(), m_Round, amount); }
 
 void DiceRoom::OnJoin(Session& player) {
   PayHeldWinnings(player);
   if (m_Phase == Phase::kAsleep) Wake();
 }
 
+// What the balance cannot take waits for a later return.
 void DiceRoom::PayHeldWinnings(Session& player) {
   Database& db = m_Server.Db();
-  Transaction transaction(db);
   for (const Row& held :
-       db.Query("DELETE FROM held_winnings WHERE user_id = ? AND room = ? RETURNING amount", player.UserId(), Name())) {
-    player.Earn(held.Long(0));
+       db.Query("SELECT rowid, amount FROM held_winnings WHERE user_id = ? AND room = ?", player.UserId(), Name())) {
+    Transaction payment(db);
+    if (db.Run("DELETE FROM held_winnings WHERE rowid = ?", held.Long(0)) == 1 &&
+        m_Server.Accounts().ChangeBalance(player.UserId(), held.Long(1))) {
+      payment.Commit();
+    }
   }
-  transaction.Commit();
 }
 
 // The room looks as if the bots had played on: its numbers follow the clock, and it has a past.
@@ -81,7 +91,7 @@ void DiceRoom::FinishRound() {
   m_Phase = Phase::kSettled;
   Transaction transaction(m_Server.Db());
   Settle();
-  m_Server.Stakes().Settle(Name());
+  m_Server.Stakes().Settle(Name(), m_Round);
   transaction.Commit();
 }
 

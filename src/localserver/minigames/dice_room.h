@@ -38,7 +38,8 @@ class DiceRoom : public GameRoom {
   // Once a second while betting is open.
   virtual void PlaceBotBets() = 0;
   virtual void AnnounceThrow() = 0;
-  // Pays out what the stakes have won. The stakes are struck off in the same transaction.
+  // Pays out what the stakes have won, and where a payout cannot be made gives the stakes back instead. What the round
+  // still holds is struck off in the same transaction.
   virtual void Settle() = 0;
 
   int64_t Round() const { return m_Round; }
@@ -49,8 +50,13 @@ class DiceRoom : public GameRoom {
   const std::deque<Throw>& History() const { return m_History; }
   const Dice& LastDice() const { return m_History.back().dice; }
   // A client hears of its balance only while the game is open, so what is due to a player who has left is kept for
-  // their return.
-  void PayOut(int userId, int64_t amount);
+  // their return. False, with nothing paid, if the player's balance cannot take it.
+  [[nodiscard]] bool PayOut(int userId, int64_t amount);
+  // Gives the player back all that they have staked in this round, in place of a payout that cannot be made, and says
+  // how much went back: nothing if even that cannot be credited, and it is then kept for the next start.
+  int64_t ReturnStakes(int userId);
+  // Takes a stake for this round. False, with nothing taken, if the amount is above the balance.
+  [[nodiscard]] bool TakeStake(int userId, int64_t amount);
 
  private:
   enum class Phase { kAsleep, kBetting, kThrown, kSettled };

@@ -9,13 +9,12 @@
 namespace zv::server {
 namespace {
 
-void ChangeMoney(AccountStore& accounts, Seat& seat, int64_t change) {
-  if (change == 0) return;
-  if (seat.isBot) {
-    seat.botMoney += change;
-  } else if (!accounts.ChangeBalance(seat.userId, change)) {
-    throw std::range_error("a seat cannot be settled");
-  }
+// False, with nothing changed, if a person's balance would fall below nothing or rise above the most it may hold.
+bool ChangeMoney(AccountStore& accounts, Seat& seat, int64_t change) {
+  if (change == 0) return true;
+  if (!seat.isBot) return accounts.ChangeBalance(seat.userId, change);
+  seat.botMoney += change;
+  return true;
 }
 
 }  // namespace
@@ -27,38 +26,69 @@ int64_t TableRoom::Balance(int seat) const {
 
 int64_t TableRoom::Collect(int seat, int64_t amount) {
   const int64_t taken = std::clamp<int64_t>(amount, 0, Balance(seat));
-  ChangeMoney(m_Server.Accounts(), m_Seats[seat], -taken);
+  if (!ChangeMoney(m_Server.Accounts(), m_Seats[seat], -taken)) throw std::range_error("a seat cannot pay");
   return taken;
 }
 
-void TableRoom::Credit(int seat, int64_t amount) {
+bool TableRoom::Credit(int seat, int64_t amount) {
   if (amount < 0) throw std::range_error("a credit cannot be negative");
-  ChangeMoney(m_Server.Accounts(), m_Seats[seat], amount);
+  return ChangeMoney(m_Server.Accounts(), m_Seats[seat], amount);
 }
 
 int64_t TableRoom::Transfer(int from, int to, int64_t amount) {
   Transaction transaction(m_Server.Db());
-  const int64_t taken = Collect(from, amount);
-  Credit(to, taken);
+  const int64_t taken = std::clamp<int64_t>(amount, 0, Balance(from));
+  // Credited first: a credit that fails changes nothing, a bot's included.
+  if (!Credit(to, taken)) return 0;
+  Collect(from, taken);
   transaction.Commit();
   return taken;
+}
+
+bool TableRoom::AsOne(const std::function<bool()>& work) {
+  std::vector<int64_t> botMoney;
+  for (const Seat& seat : m_Seats) botMoney.push_back(seat.botMoney);
+  const auto undo = [&] {
+    for (size_t seat = 0; seat < m_Seats.size(); ++seat) m_Seats[seat].botMoney = botMoney[seat];
+  };
+  Transaction transaction(m_Server.Db());
+  try {
+    if (!work()) {
+      undo();
+      return false;
+    }
+  } catch (...) {
+    undo();
+    throw;
+  }
+  transaction.Commit();
+  return true;
 }
 
 int64_t TableRoom::Stake(int seat, int64_t amount) {
   Seat& holder = m_Seats[seat];
   if (holder.isBot) return Collect(seat, amount);
   const int64_t taken = std::clamp<int64_t>(amount, 0, Balance(seat));
-  if (!m_Server.Stakes().Take(holder.userId, Name(), taken)) throw std::range_error("a seat cannot stake");
+  if (!m_Server.Stakes().Take(holder.userId, Name(), m_Match, taken)) throw std::range_error("a seat cannot stake");
   return taken;
 }
 
 void TableRoom::ReturnStake(int seat, int64_t amount) {
   if (amount < 0) throw std::range_error("a stake returned cannot be negative");
-  if (m_Seats[seat].isBot) return Credit(seat, amount);
-  m_Server.Stakes().Return(m_Seats[seat].userId, Name(), amount);
+  if (m_Seats[seat].isBot) {
+    m_Seats[seat].botMoney += amount;
+    return;
+  }
+  m_Server.Stakes().Return(m_Seats[seat].userId, Name(), m_Match, amount);
 }
 
-void TableRoom::SettleStakes() { m_Server.Stakes().Settle(Name()); }
+int64_t TableRoom::ReturnAllStakes(int seat, int64_t staked) {
+  if (!m_Seats[seat].isBot) return m_Server.Stakes().ReturnAll(m_Seats[seat].userId, Name(), m_Match);
+  m_Seats[seat].botMoney += staked;
+  return staked;
+}
+
+void TableRoom::SettleStakes() { m_Server.Stakes().Settle(Name(), m_Match); }
 
 void TableRoom::RecordResult(int seat, int64_t moneyChange) {
   if (m_Seats[seat].isBot) return;

@@ -196,6 +196,7 @@ void TableRoom::OnReady(Session& player, const ParamObject& /*params*/) {
 void TableRoom::BeginMatch() {
   m_RoundTimers.CancelAll();
   m_Phase = Phase::kPlaying;
+  ++m_Match;
   for (Seat& seat : m_Seats) seat.playing = seat.IsTaken();
   StartMatch();
 }

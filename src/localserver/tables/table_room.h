@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,15 +102,23 @@ class TableRoom : public GameRoom {
   int64_t Balance(int seat) const;
   // Takes as much of the amount as the seat has, and returns what it took.
   int64_t Collect(int seat, int64_t amount);
-  void Credit(int seat, int64_t amount);
-  // Collect and Credit as one transaction.
+  // False, with nothing credited, if a person's balance cannot take it.
+  [[nodiscard]] bool Credit(int seat, int64_t amount);
+  // Collect and Credit as one transaction. Nothing moves if the receiver's balance cannot take it.
   int64_t Transfer(int from, int to, int64_t amount);
+  // Runs `work` as one transaction that takes in the bots' money too: if it returns false or throws, nothing of it
+  // stays done.
+  bool AsOne(const std::function<bool()>& work);
   // As Collect, for money that the table holds until the match is settled: a person's is written down as it is taken,
   // so that a server that dies before the settlement gives it back.
   int64_t Stake(int seat, int64_t amount);
-  // Credits the seat with part of what it has staked.
+  // Credits the seat with part of what it has staked. What a person's balance cannot take is kept for the next start.
   void ReturnStake(int seat, int64_t amount);
-  // Strikes off every stake of the match, in the transaction that pays out what they have won.
+  // In place of a settlement that cannot be credited: gives back what the seat has staked in the match, which is
+  // `staked` for a bot and what is held for a person, and says how much went back. Nothing goes back to a person whose
+  // balance cannot take it, and the stake is then kept for the next start.
+  int64_t ReturnAllStakes(int seat, int64_t staked);
+  // Strikes off what the match still holds, in the transaction that pays out what the stakes have won.
   void SettleStakes();
   // Counts a win, a draw or a loss in a person's statistics.
   void RecordResult(int seat, int64_t moneyChange);
@@ -146,6 +155,7 @@ class TableRoom : public GameRoom {
   void OnStatistic(Session& player, const ParamObject& params);
 
   Phase m_Phase = Phase::kIdle;
+  int64_t m_Match = 0;  // counts the matches begun, and names their stakes
   // Apart from the game's, which it may cancel all at once.
   TimerGroup m_RoundTimers;
   TimerGroup m_InviteTimers;

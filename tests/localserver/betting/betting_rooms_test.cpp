@@ -97,6 +97,51 @@ TEST(PokerRoom, AHandIsPlayedOutAtOnceWhenTheLastPersonGoes) {
   EXPECT_FALSE(server.Time().SecondsToNextTimer());
 }
 
+// Calls whatever is bet until the hand ends, and returns its results, or nothing if it ended by a fold. Throws if it
+// does not end in time.
+std::optional<ParamArray> CallToTheEnd(Server& server, FakePlayer& player) {
+  constexpr double kStep = 0.1;
+  constexpr double kLongestHand = 300;
+  for (double played = 0; played < kLongestHand; played += kStep) {
+    for (const ParamObject& turn : player.TakeAll("bet_turn")) {
+      if (turn.GetInt("bet_turn") == 0) Bet(player, kCall);
+    }
+    if (const std::optional<ParamObject> end = player.TryTake("finish_match")) return end->GetArray("game_result");
+    if (player.TryTake("finish_by_fold")) return std::nullopt;
+    server.Advance(kStep);
+  }
+  throw std::runtime_error("the hand never ended");
+}
+
+// The stack that a newcomer sees on seat 0, if that is still taken.
+std::optional<int64_t> StackOnFirstSeat(FakePlayer& watcher) {
+  const ParamArray seats = Enter(watcher, "poker_0").GetArray("list_players");
+  if (seats.empty() || seats[0].GetInt("seat") != 0) return std::nullopt;
+  return seats[0].GetLong("money");
+}
+
+// A capped account holds all that a balance may, so none of its wins can be credited. Chips leave the account as they
+// are bet, and come back to it as they are won.
+TEST(PokerRoom, AWinThatTheBalanceCannotTakeGivesTheStakeBackAndTheHandsGoOn) {
+  Server server;
+  FakePlayer player = SitDown(server, "poker_0");
+  FakePlayer watcher(server, "Bình");
+  int givenBack = 0;
+  for (int hand = 0; hand < 40; ++hand) {
+    const std::optional<int64_t> before = StackOnFirstSeat(watcher);
+    if (!before) break;
+    player.SetBalance(kMaxBalance);
+    const std::optional<ParamArray> results = CallToTheEnd(server, player);
+    const std::optional<int64_t> after = StackOnFirstSeat(watcher);
+    EXPECT_EQ(player.Money() - after.value_or(0), kMaxBalance - *before);
+    if (results && results->front().GetInt("seat") == 0 && results->front().GetLong("money_win") == 0) {
+      EXPECT_EQ(after, before);
+      ++givenBack;
+    }
+  }
+  EXPECT_GT(givenBack, 0);
+}
+
 TEST(BaCayRoom, TakesOnlyGoodBetsAndSettlesToNothing) {
   Server server;
   FakePlayer player = SitDown(server, "bacay_0");
@@ -124,6 +169,26 @@ TEST(BaCayRoom, TakesOnlyGoodBetsAndSettlesToNothing) {
   EXPECT_EQ(results[0].GetIntArray("cards"), cards);
   EXPECT_GE(std::abs(results[0].GetLong("money_change")), 5000);
   EXPECT_EQ(player.Money(), 5000 + results[0].GetLong("money_change"));
+}
+
+// A capped account holds all that a balance may: as a player it cannot be paid a win, and as the banker it cannot take
+// what the bank wins. Whoever it would have paid or been paid plays for nothing.
+TEST(BaCayRoom, AWinThatTheBalanceCannotTakeIsPlayedForNothingAndTheMatchesGoOn) {
+  Server server;
+  FakePlayer player = SitDown(server, "bacay_0");
+  player.SetBalance(kMaxBalance);
+  int forNothing = 0;
+  for (int match = 0; match < 20; ++match) {
+    const int64_t before = player.Money();
+    const ParamArray results = player.Await("finish_match").GetArray("game_result");
+    int64_t total = 0;
+    for (const ParamObject& result : results) total += result.GetLong("money_change");
+    EXPECT_EQ(total, 0);
+    const int64_t change = results[0].GetLong("money_change");
+    EXPECT_EQ(player.Money(), before + change);
+    forNothing += change == 0 ? 1 : 0;
+  }
+  EXPECT_GT(forNothing, 0);
 }
 
 TEST(BaCayRoom, TheBankChangesHandsAndABankerCannotBet) {

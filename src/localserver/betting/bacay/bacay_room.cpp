@@ -136,14 +136,30 @@ void BaCayRoom::Finish() {
   const double pause = std::max(kResultSeconds, m_Timers.SecondsLeft(m_RevealEnds));
   m_Timers.CancelAll();
   for (bacay::Player& player : m_Players) player.funds = Balance(player.seat);
-  const std::vector<int64_t> changes = bacay::Settle(m_Players, m_Host);
+
+  // A person whose balance cannot take what they have won has played for nothing, and so has everyone who has lost to
+  // a banker whose balance cannot take what the bank has won.
+  std::vector<bacay::Player> bets = m_Players;
+  std::vector<int64_t> changes;
+  const auto payOut = [&] {
+    changes = bacay::Settle(bets, m_Host);
+    for (size_t i = 0; i < bets.size(); ++i) Collect(bets[i].seat, std::max<int64_t>(-changes[i], 0));
+    for (size_t i = 0; i < bets.size(); ++i) {
+      if (Credit(bets[i].seat, std::max<int64_t>(changes[i], 0))) continue;
+      for (size_t j = 0; j < bets.size(); ++j) {
+        if (bets[i].seat == m_Host ? changes[j] < 0 : j == i) bets[j].bet = 0;
+      }
+      return false;
+    }
+    return true;
+  };
 
   ParamArray results;
   Transaction transaction(m_Server.Db());
+  while (!AsOne(payOut)) {
+  }
   for (size_t i = 0; i < m_Players.size(); ++i) {
     const bacay::Player& player = m_Players[i];
-    Collect(player.seat, std::max<int64_t>(-changes[i], 0));
-    Credit(player.seat, std::max<int64_t>(changes[i], 0));
     RecordResult(player.seat, changes[i]);
     results.push_back(ParamObject()
                           .PutInt("seat", player.seat)

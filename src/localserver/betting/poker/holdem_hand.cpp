@@ -113,13 +113,31 @@ std::vector<int> Hand::NextRound() {
 }
 
 std::vector<int64_t> Hand::Settle() {
-  std::vector<Claim> claims;
-  for (const Player& player : m_Players) {
-    claims.push_back({player.staked, player.folded ? std::nullopt : std::optional(BestHandOf(player).strength)});
-  }
-  std::vector<int64_t> winnings = SharePots(claims);
-  for (size_t i = 0; i < m_Players.size(); ++i) m_Players[i].stack += winnings[i];
+  std::vector<int64_t> winnings = Shares(std::vector<bool>(m_Players.size()));
+  Pay(winnings);
   return winnings;
+}
+
+std::vector<int64_t> Hand::Shares(const std::vector<bool>& leftOut) const {
+  std::vector<Claim> claims;
+  for (size_t i = 0; i < m_Players.size(); ++i) {
+    const Player& player = m_Players[i];
+    if (leftOut[i]) {
+      claims.emplace_back();
+    } else {
+      claims.push_back({player.staked, player.folded ? std::nullopt : std::optional(BestHandOf(player).strength)});
+    }
+  }
+  if (std::ranges::any_of(claims, [](const Claim& claim) { return claim.strength.has_value(); })) {
+    return SharePots(claims);
+  }
+  std::vector<int64_t> ownStakes;
+  for (const Claim& claim : claims) ownStakes.push_back(claim.staked);
+  return ownStakes;
+}
+
+void Hand::Pay(const std::vector<int64_t>& amounts) {
+  for (size_t i = 0; i < m_Players.size(); ++i) m_Players[i].stack += amounts[i];
 }
 
 bool Hand::MustAct(const Player& player) const {

@@ -79,6 +79,11 @@ class Hand {
   std::vector<int> NextRound();
   // Adds each player's winnings to their stack, and returns them in the order of Players.
   std::vector<int64_t> Settle();
+  // What each player would win, in the order of Players, if those `left out` had staked nothing: together, all that the
+  // others have staked. When only the folded are left, each of them wins their own stake back.
+  std::vector<int64_t> Shares(const std::vector<bool>& leftOut) const;
+  // Adds to the players' stacks, in the order of Players.
+  void Pay(const std::vector<int64_t>& amounts);
 
  private:
   // With two players the dealer posts the small blind.

@@ -161,17 +161,36 @@ void PokerRoom::CloseRound() {
   Then(kAfterGathering, last ? &PokerRoom::Showdown : &PokerRoom::Proceed);
 }
 
+// A person whose balance cannot take what they have won has their stake back instead, and the pots are shared out as
+// if they had staked nothing.
 std::vector<int64_t> PokerRoom::PayWinners() {
-  std::vector<int64_t> winnings = m_Hand->Settle();
+  const std::vector<Player>& players = m_Hand->Players();
+  std::vector<bool> givenBack(players.size());
+  std::vector<int64_t> winnings;
+  const auto payOut = [&] {
+    winnings = m_Hand->Shares(givenBack);
+    for (size_t i = 0; i < players.size(); ++i) {
+      if (givenBack[i] || Credit(players[i].seat, winnings[i])) continue;
+      givenBack[i] = true;
+      return false;
+    }
+    return true;
+  };
+
   Transaction transaction(m_Server.Db());
-  for (size_t i = 0; i < winnings.size(); ++i) {
-    const Player& player = m_Hand->Players()[i];
-    if (player.folded) continue;
-    Credit(player.seat, winnings[i]);
-    RecordResult(player.seat, winnings[i] - player.staked);
+  while (!AsOne(payOut)) {
+  }
+  std::vector<int64_t> credited = winnings;
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (givenBack[i]) {
+      credited[i] = ReturnAllStakes(players[i].seat, players[i].staked);
+    } else if (!players[i].folded) {
+      RecordResult(players[i].seat, winnings[i] - players[i].staked);
+    }
   }
   SettleStakes();
   transaction.Commit();
+  m_Hand->Pay(credited);
   return winnings;
 }
 

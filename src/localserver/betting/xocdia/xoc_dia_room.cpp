@@ -207,19 +207,45 @@ void XocDiaRoom::Settle() {
   m_Book.LimitTo(Balance(banker), returns);
   const int reds = Throw();
 
-  Transaction transaction(m_Server.Db());
   std::vector<ByDoor> wins(kSeats);
   std::vector<int64_t> changes(kSeats);
   for (const int seat : TakenSeats()) {
     const ByDoor stakes = m_Book.StakesOf(seat);
     for (int door = 0; door < kDoorCount; ++door)
       wins[seat][door] = stakes[door] * (Gain(static_cast<Door>(door), reds) + 1);
-    Credit(seat, Sum(wins[seat]) + Sum(returns[seat]));
     changes[seat] = Sum(wins[seat]) - Sum(stakes);
   }
-  const int64_t bankLoss = std::reduce(changes.begin(), changes.end());
-  if (bankLoss > 0) Collect(banker, bankLoss);
-  if (bankLoss < 0) Credit(banker, -bankLoss);
+
+  // A person whose balance cannot take what they have won has their stakes back instead, and so does everyone who has
+  // lost to a host whose balance cannot take what the bank has won.
+  Transaction transaction(m_Server.Db());
+  std::vector<bool> givenBack(kSeats);
+  int64_t bankLoss = 0;
+  const auto payOut = [&] {
+    bankLoss = 0;
+    for (const int seat : TakenSeats()) {
+      if (givenBack[seat]) continue;
+      if (!Credit(seat, Sum(wins[seat]) + Sum(returns[seat]))) {
+        givenBack[seat] = true;
+        return false;
+      }
+      bankLoss += changes[seat];
+    }
+    if (bankLoss > 0) Collect(banker, bankLoss);
+    if (bankLoss >= 0 || Credit(banker, -bankLoss)) return true;
+    for (const int seat : TakenSeats()) givenBack[seat] = givenBack[seat] || changes[seat] < 0;
+    return false;
+  };
+  while (!AsOne(payOut)) {
+  }
+  for (const int seat : TakenSeats()) {
+    if (!givenBack[seat]) continue;
+    ByDoor staked = m_Book.StakesOf(seat);
+    for (int door = 0; door < kDoorCount; ++door) staked[door] += returns[seat][door];
+    returns[seat] = ReturnAllStakes(seat, Sum(staked)) > 0 ? staked : ByDoor{};
+    wins[seat] = {};
+    changes[seat] = 0;
+  }
   changes[banker] -= bankLoss;
 
   ParamArray results;

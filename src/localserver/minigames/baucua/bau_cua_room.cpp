@@ -61,7 +61,7 @@ void BauCuaRoom::Settle() {
       const int64_t hits = std::ranges::count(LastDice(), static_cast<int>(symbol));
       if (hits > 0) won += stakes[symbol] * (1 + hits);
     }
-    PayOut(userId, won);
+    if (!PayOut(userId, won)) won = ReturnStakes(userId);
     if (Session* player = FindMember(userId)) {
       player->Send("baucua_finish_match", ParamObject()
                                               .PutLong("total_money_win", won)
@@ -93,9 +93,7 @@ void BauCuaRoom::OnBet(Session& player, const ParamObject& params) {
   };
   if (!IsBetting()) return refuse(kBettingClosed);
   if (bets.size() != m_Totals.size() || !std::ranges::all_of(bets, IsChipOrNothing)) return refuse(kBadStake);
-  if (!m_Server.Stakes().Take(player.UserId(), Name(), std::reduce(bets.begin(), bets.end()))) {
-    return refuse(kNotEnoughMoney);
-  }
+  if (!TakeStake(player.UserId(), std::reduce(bets.begin(), bets.end()))) return refuse(kNotEnoughMoney);
 
   Stakes& own = m_Stakes[player.UserId()];
   for (size_t symbol = 0; symbol < bets.size(); ++symbol) {

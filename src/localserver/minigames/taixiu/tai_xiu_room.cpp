@@ -81,12 +81,17 @@ void TaiXiuRoom::SettlePlayer(const Stake& total) {
   const Dice& dice = LastDice();
   const Side winner = Winner(dice);
   const int64_t matched = total.amount - total.returned;
-  const int64_t won = total.side == winner ? 2 * matched : 0;
-  PayOut(total.userId, won + total.returned);
+  int64_t won = total.side == winner ? 2 * matched : 0;
+  int64_t returned = total.returned;
+  int64_t lost = won > 0 ? 0 : matched;
+  if (!PayOut(total.userId, won + returned)) {
+    won = lost = 0;
+    returned = ReturnStakes(total.userId);
+  }
   if (total.amount > 0) {
     m_Server.Db().Run("INSERT INTO tai_xiu_log VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", total.userId, Round(),
                       m_Server.Time().UnixMillis(), int{total.side}, dice[0] + 1, dice[1] + 1, dice[2] + 1, int{winner},
-                      total.amount, total.returned, won);
+                      total.amount, returned, won);
   }
   if (Session* player = FindMember(total.userId)) {
     player->Send("minigame_taixiu_finish_match", ParamObject()
@@ -94,8 +99,8 @@ void TaiXiuRoom::SettlePlayer(const Stake& total) {
                                                      .PutInt("t", winner)
                                                      .PutInt("bt", total.side)
                                                      .PutLong("mw", won)
-                                                     .PutLong("mr", total.returned)
-                                                     .PutLong("ml", won > 0 ? 0 : matched)
+                                                     .PutLong("mr", returned)
+                                                     .PutLong("ml", lost)
                                                      .PutLong("m", player->Money()));
   }
 }
@@ -129,7 +134,7 @@ void TaiXiuRoom::OnBet(Session& player, const ParamObject& params) {
   if (!IsBetting()) return refuse(kBettingClosed);
   if (own.amount > 0 && own.side != side) return refuse("Bạn đã đặt cửa bên kia trong phiên này!");
   if (amount <= 0 || amount > kMostStake - own.amount) return refuse(kBadStake);
-  if (!m_Server.Stakes().Take(player.UserId(), Name(), amount)) return refuse(kNotEnoughMoney);
+  if (!TakeStake(player.UserId(), amount)) return refuse(kNotEnoughMoney);
 
   m_Stakes.push_back({player.UserId(), side, amount});
   player.Send("minigame_taixiu_bet", ParamObject()
