@@ -78,7 +78,17 @@ sqlite3* Database::Connection() {
   RunScript(connection, kSettings);
   RunScript(connection, "BEGIN IMMEDIATE;" + m_Schema + "COMMIT;");
   m_Connection = std::move(opened);
-  for (const auto& work : std::exchange(m_Openings, {})) work();
+  // The openings run statements of their own, so the connection is in place while they run. If one fails, the file is
+  // closed again, so that nothing runs without them.
+  std::vector<std::function<void()>> openings = std::exchange(m_Openings, {});
+  try {
+    for (const auto& work : openings) work();
+  } catch (...) {
+    m_Statements.clear();
+    m_Connection.reset();
+    m_Openings = std::move(openings);
+    throw;
+  }
   return connection;
 }
 

@@ -56,6 +56,9 @@ class Database {
   void AddOpening(std::function<void()> work);
   // Empty for a database in memory.
   const std::filesystem::path& File() const { return m_File; }
+  // Opens the file now rather than at the first statement. Throws if it cannot be opened, or an opening throws, and is
+  // then as if it had never been called.
+  void Open() { Connection(); }
 
   // Returns how many rows were changed.
   template <typename... Values>

@@ -2,9 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -24,7 +25,6 @@ constexpr const char* kSchema = R"sql(
     PRIMARY KEY (holder, user_id, room)
   ))sql";
 
-constexpr mode_t kOwnerOnly = 0600;
 constexpr const char* kKeptLine = "server: a stake cannot be given back, and is kept for the next start\n";
 
 // Tells the holdings of the servers that share a database apart. A server's chance is the game's, and is left alone.
@@ -39,6 +39,11 @@ std::string Holding(std::string_view room, int64_t round) { return fmt::format("
 
 // Where a stake goes that cannot be given back while the server runs: no settlement strikes it off.
 std::string Kept(std::string_view holding) { return fmt::format("{} kept", holding); }
+
+// The first byte of the database's folder, where each server holds a read lock.
+struct flock FirstByte(short type) {
+  return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 1};
+}
 
 }  // namespace
 
@@ -99,22 +104,39 @@ void HeldStakes::Settle(std::string_view room, int64_t round) {
   m_Database.Run("DELETE FROM held_stakes WHERE holder = ? AND room = ?", m_Holder, Holding(room, round));
 }
 
-// Each server holds the lock, shared, for as long as it has the file open, so whoever gets it alone knows that every
-// holding in the file has outlived its server. A database in memory goes with its server and leaves nothing behind.
+// Each server holds a read lock on the database's folder for as long as it has the file open, so one that finds no
+// other holder knows that every holding in the file has outlived its server. A folder cannot be opened for writing, so
+// nobody can hold a write lock on it, and asking whether one could be had asks whether another server holds a read
+// lock. The lock belongs to this server's own opening of the folder: removing a file takes nothing from it, and it
+// meets neither the certificate's flock on the folder nor SQLite's own locks on the database. The rows are read after
+// the lock is taken and before the question, so none of them can belong to a server that starts while they are given
+// back. A database in memory goes with its server and leaves nothing behind.
 void HeldStakes::Open() {
-  if (m_Database.File().empty()) return;
-  const std::string lockFile = m_Database.File().string() + "-stakes.lock";
-  m_Lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
-  if (m_Lock < 0) {
-    fmt::print(stderr, "server: cannot open {}, so no stake is given back\n", lockFile);
-    return;
+  if (m_Database.File().empty() || m_Lock >= 0) return;
+  const std::filesystem::path folder = std::filesystem::absolute(m_Database.File()).parent_path();
+  const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct flock shared = FirstByte(F_RDLCK);
+  if (lock < 0 || fcntl(lock, F_OFD_SETLK, &shared) != 0) {
+    const int error = errno;
+    if (lock >= 0) close(lock);
+    throw std::runtime_error(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(error)));
   }
-  if (flock(m_Lock, LOCK_EX | LOCK_NB) == 0) Guarded("stakes", [this] { RefundLeftovers(); });
-  flock(m_Lock, LOCK_SH);
+  std::vector<Row> leftovers;
+  try {
+    leftovers = m_Database.Query("SELECT rowid FROM held_stakes");
+  } catch (...) {
+    close(lock);
+    throw;
+  }
+  m_Lock = lock;
+  struct flock other = FirstByte(F_WRLCK);
+  if (fcntl(m_Lock, F_OFD_GETLK, &other) == 0 && other.l_type == F_UNLCK) {
+    Guarded("stakes", [&] { RefundLeftovers(leftovers); });
+  }
 }
 
-void HeldStakes::RefundLeftovers() {
-  for (const Row& leftover : m_Database.Query("SELECT rowid FROM held_stakes")) {
+void HeldStakes::RefundLeftovers(const std::vector<Row>& leftovers) {
+  for (const Row& leftover : leftovers) {
     Transaction refund(m_Database);
     const std::optional<Row> held =
         m_Database.QueryOne("DELETE FROM held_stakes WHERE rowid = ? RETURNING user_id, money", leftover.Long(0));

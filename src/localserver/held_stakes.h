@@ -34,7 +34,7 @@ class HeldStakes {
 
  private:
   void Open();
-  void RefundLeftovers();
+  void RefundLeftovers(const std::vector<Row>& leftovers);
 
   Database& m_Database;
   AccountStore& m_Accounts;

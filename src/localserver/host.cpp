@@ -25,7 +25,7 @@ Host::Host(const HostOptions& options) {
   m_Game = std::make_unique<GameListener>(identity, options.port);
   m_Https = std::make_unique<HttpsListener>(identity, options.httpsPort);
 
-  m_Game->Start(std::make_unique<Server>(ServerOptions{
+  auto server = std::make_unique<Server>(ServerOptions{
       .dataDir = options.dataDir,
       .assetsDir = options.assetsDir,
       .baseUrl = BaseUrl(),
@@ -34,7 +34,11 @@ Host::Host(const HostOptions& options) {
       .httpsPort = HttpsPort(),
       .seed = std::random_device()(),
       .startUnixMillis = UnixMillisNow(),
-  }));
+  });
+  // Before the first client: a server that cannot share its data safely does not start, and one that finds a dead
+  // server's stakes gives them back first.
+  server->Db().Open();
+  m_Game->Start(std::move(server));
   m_Https->Start([game = m_Game.get()](std::string_view path) { return game->Fetch(path); });
 }
 

@@ -22,7 +22,7 @@ class Host {
   static constexpr const char* kAddress = "127.0.0.1";
 
   // Clients can connect as soon as this returns. Throws, with a line for the user, if a port is taken or the folder
-  // cannot be written.
+  // cannot be written or locked.
   explicit Host(const HostOptions& options);
   ~Host();
 

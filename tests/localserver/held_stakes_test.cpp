@@ -3,13 +3,25 @@
 
 #include "localserver/held_stakes.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <map>
 
+#include "localserver/host.h"
 #include "tests/localserver/fake_player.h"
 #include "tests/platform/scratch.h"
 
@@ -113,6 +125,91 @@ TEST(HeldStakes, ARunningServerKeepsItsStakesFromAnotherOnTheSameData) {
   }
   const ParamObject finish = player.Await("minigame_taixiu_finish_match");
   EXPECT_EQ(player.Money(), staked + finish.GetLong("mw") + finish.GetLong("mr"));
+}
+
+// Removing what lies beside the database, a lock file say, must not make a running server look dead.
+TEST(HeldStakes, RemovingFilesBesideTheDatabaseLetsNoOtherServerGiveBackWhatARunningOneHolds) {
+  const scratch::Folder folder;
+  const ServerOptions options{.dataDir = folder.Path()};
+  Server running(options);
+  FakePlayer player(running, "an");
+  kGames[0].stake(player);
+  const int64_t staked = player.Money();
+  ASSERT_LT(staked, kStartMoney);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename();
+    if (name != "server.sqlite" && name != "server.sqlite-wal" && name != "server.sqlite-shm") {
+      std::filesystem::remove_all(entry.path());
+    }
+  }
+  for (int start = 0; start < 2; ++start) {
+    const auto startAnother = [&] {
+      int64_t seen = 0;
+      {
+        Server another(options);
+        seen = MoneyOf(another, "an");
+      }
+      _exit(seen == staked ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(startAnother(), testing::ExitedWithCode(EXIT_SUCCESS), "") << "start " << start;
+  }
+  const ParamObject finish = player.Await("minigame_taixiu_finish_match");
+  EXPECT_EQ(player.Money(), staked + finish.GetLong("mw") + finish.GetLong("mr"));
+}
+
+// As a file system without such locks would have it: every flock, and every lock that belongs to an open file
+// description, fails. SQLite's own locks are left alone.
+void RefuseServerLocks() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 3, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fcntl, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLK, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{.len = std::size(filter), .filter = filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    _exit(EXIT_FAILURE);
+  }
+}
+
+// A server that cannot take its share of the lock on its folder says so in one line, and does not start. Servers that
+// can take theirs share the folder.
+TEST(HeldStakes, AServerThatCannotShareItsFolderSafelyRefusesToStart) {
+  constexpr int kWaitMillis = 10'000;
+  const scratch::Folder folder;
+  const std::string server = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zevaro-server";
+  int output[2];
+  ASSERT_EQ(pipe(output), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(output[1], STDERR_FILENO);
+    RefuseServerLocks();
+    execl(server.c_str(), server.c_str(), "--data-dir", folder.Path().c_str(), "--port", "0", "--https-port", "0",
+          nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  close(output[1]);
+  std::string said;
+  pollfd readable{.fd = output[0], .events = POLLIN};
+  std::array<char, 256> buffer{};
+  while (poll(&readable, 1, kWaitMillis) > 0) {
+    const ssize_t count = read(output[0], buffer.data(), buffer.size());
+    if (count <= 0) break;
+    said.append(buffer.data(), count);
+  }
+  close(output[0]);
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(said,
+            fmt::format("zevaro-server: cannot lock the data folder {}: No locks available\n", folder.Path().string()));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+
+  const Host first({.dataDir = folder.Path()});
+  const Host second({.dataDir = folder.Path()});
 }
 
 // A capped account holds all that a balance may, so no win of its can be credited; one that is filled up again after
