@@ -111,32 +111,39 @@ TEST(HeldStakes, AStakeThatWasSettledIsNotGivenBackAtTheNextStart) {
   }
 }
 
-TEST(HeldStakes, ARunningServerKeepsItsStakesFromAnotherOnTheSameData) {
-  const scratch::Folder folder;
-  const ServerOptions options{.dataDir = folder.Path()};
-  Server running(options);
-  FakePlayer player(running, "an");
-  kGames[0].stake(player);
-  const int64_t staked = player.Money();
-  ASSERT_LT(staked, kStartMoney);
-  for (int start = 0; start < 2; ++start) {
-    Server another(options);
-    EXPECT_EQ(MoneyOf(another, "an"), staked);
+// A Tài Xỉu stake that a running server holds, while other servers start on its data.
+class StakeOnARunningServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    kGames[0].stake(m_Player);
+    m_Staked = m_Player.Money();
+    ASSERT_LT(m_Staked, kStartMoney);
   }
-  const ParamObject finish = player.Await("minigame_taixiu_finish_match");
-  EXPECT_EQ(player.Money(), staked + finish.GetLong("mw") + finish.GetLong("mr"));
+
+  // The running server settles it as if nobody else had come.
+  void ExpectSettledOnce() {
+    const ParamObject finish = m_Player.Await("minigame_taixiu_finish_match");
+    EXPECT_EQ(m_Player.Money(), m_Staked + finish.GetLong("mw") + finish.GetLong("mr"));
+  }
+
+  const scratch::Folder m_Folder;
+  const ServerOptions m_Options{.dataDir = m_Folder.Path()};
+  Server m_Running{m_Options};
+  FakePlayer m_Player{m_Running, "an"};
+  int64_t m_Staked = 0;
+};
+
+TEST_F(StakeOnARunningServer, AnotherServerOnTheSameDataGivesNothingBack) {
+  for (int start = 0; start < 2; ++start) {
+    Server another(m_Options);
+    EXPECT_EQ(MoneyOf(another, "an"), m_Staked);
+  }
+  ExpectSettledOnce();
 }
 
 // Removing what lies beside the database, a lock file say, must not make a running server look dead.
-TEST(HeldStakes, RemovingFilesBesideTheDatabaseLetsNoOtherServerGiveBackWhatARunningOneHolds) {
-  const scratch::Folder folder;
-  const ServerOptions options{.dataDir = folder.Path()};
-  Server running(options);
-  FakePlayer player(running, "an");
-  kGames[0].stake(player);
-  const int64_t staked = player.Money();
-  ASSERT_LT(staked, kStartMoney);
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+TEST_F(StakeOnARunningServer, RemovingFilesBesideTheDatabaseLetsNoOtherServerGiveBackWhatItHolds) {
+  for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path())) {
     const std::string name = entry.path().filename();
     if (name != "server.sqlite" && name != "server.sqlite-wal" && name != "server.sqlite-shm") {
       std::filesystem::remove_all(entry.path());
@@ -146,15 +153,14 @@ TEST(HeldStakes, RemovingFilesBesideTheDatabaseLetsNoOtherServerGiveBackWhatARun
     const auto startAnother = [&] {
       int64_t seen = 0;
       {
-        Server another(options);
+        Server another(m_Options);
         seen = MoneyOf(another, "an");
       }
-      _exit(seen == staked ? EXIT_SUCCESS : EXIT_FAILURE);
+      _exit(seen == m_Staked ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     EXPECT_EXIT(startAnother(), testing::ExitedWithCode(EXIT_SUCCESS), "") << "start " << start;
   }
-  const ParamObject finish = player.Await("minigame_taixiu_finish_match");
-  EXPECT_EQ(player.Money(), staked + finish.GetLong("mw") + finish.GetLong("mr"));
+  ExpectSettledOnce();
 }
 
 // As a file system without such locks would have it: every flock, and every lock that belongs to an open file

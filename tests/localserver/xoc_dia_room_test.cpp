@@ -41,6 +41,17 @@ class XocDiaTable : public testing::Test {
     player.Send("game.bet", Stake(type, cua, money));
     return player.Take("player_bet").GetBool("is_success");
   }
+  // Each seat's result of a finished match, whose changes of money add up to nothing.
+  static std::map<int, ParamObject> ResultsBySeat(const ParamObject& finish) {
+    std::map<int, ParamObject> results;
+    int64_t sum = 0;
+    for (const ParamObject& result : finish.GetArray("list_players_result")) {
+      results[result.GetInt("seat")] = result;
+      sum += result.GetLong("money_change");
+    }
+    EXPECT_EQ(sum, 0);
+    return results;
+  }
 
   Server m_Server;
   FakePlayer m_An{m_Server, "an"};
@@ -78,13 +89,7 @@ TEST_F(XocDiaTable, SettlementsMakeNoMoneyAndPayTheOdds) {
 
     const ParamObject finish = m_An.Await("finish_match");
     const int reds = finish.GetInt("small_result");
-    std::map<int, ParamObject> results;
-    int64_t sum = 0;
-    for (const ParamObject& result : finish.GetArray("list_players_result")) {
-      results[result.GetInt("seat")] = result;
-      sum += result.GetLong("money_change");
-    }
-    EXPECT_EQ(sum, 0);
+    std::map<int, ParamObject> results = ResultsBySeat(finish);
     const std::vector<int64_t> returned = results[0].GetLongArray("list_money_return");
     const int64_t change = (1000 - returned[kThreeRed]) * (reds == 3 ? 3 : -1) +
                            (match % 2 * 100'000 - returned[kNoRed]) * (reds == 0 ? 14 : -1);
@@ -109,13 +114,7 @@ TEST_F(XocDiaTable, AWinThatABalanceCannotTakeGivesTheStakesThatItWouldHaveSettl
 
     const ParamObject finish = m_An.Await("finish_match");
     ASSERT_EQ(finish.GetInt("host_id"), 3);
-    std::map<int, ParamObject> results;
-    int64_t sum = 0;
-    for (const ParamObject& result : finish.GetArray("list_players_result")) {
-      results[result.GetInt("seat")] = result;
-      sum += result.GetLong("money_change");
-    }
-    EXPECT_EQ(sum, 0);
+    std::map<int, ParamObject> results = ResultsBySeat(finish);
     const int64_t change = results[0].GetLong("money_change");
     EXPECT_EQ(m_An.Money(), anBefore + change);
     EXPECT_EQ(m_Binh.Money(), binhBefore + results[3].GetLong("money_change"));
