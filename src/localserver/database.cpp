@@ -64,6 +64,7 @@ void Database::AddOpening(std::function<void()> work) {
 }
 
 int64_t Database::LastInsertedId() { return sqlite3_last_insert_rowid(Connection()); }
+bool Database::InTransaction() const { return m_Connection && sqlite3_get_autocommit(m_Connection.get()) == 0; }
 int Database::ChangedRows() { return sqlite3_changes(Connection()); }
 
 sqlite3* Database::Connection() {
@@ -102,6 +103,7 @@ sqlite3_stmt* Database::Prepare(const char* sql) {
 }
 
 std::vector<Row> Database::Execute(const char* sql, std::initializer_list<Parameter> parameters) {
+  if (m_Transactions > 0 && !InTransaction()) throw DatabaseError("the transaction was rolled back");
   sqlite3_stmt* statement = Prepare(sql);
   const std::unique_ptr<sqlite3_stmt, decltype(&Rewind)> rewind(statement, &Rewind);
   if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters)) {
@@ -126,10 +128,14 @@ std::vector<Row> Database::Execute(const char* sql, std::initializer_list<Parame
 Transaction::Transaction(Database& database)
     : m_Database(database), m_Outermost(sqlite3_get_autocommit(database.Connection()) != 0) {
   m_Database.Run(m_Outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+  ++m_Database.m_Transactions;
 }
 
 Transaction::~Transaction() {
   if (m_Committed) return;
+  --m_Database.m_Transactions;
+  // A failed write or commit may have ended the transaction already, and then there is nothing left to undo.
+  if (!m_Database.InTransaction()) return;
   Guarded("rollback", [this] {
     RunScript(m_Database.Connection(), m_Outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
   });
@@ -138,6 +144,7 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
   m_Database.Run(m_Outermost ? "COMMIT" : "RELEASE nested");
   m_Committed = true;
+  --m_Database.m_Transactions;
 }
 
 }  // namespace zv::server

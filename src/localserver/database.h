@@ -80,6 +80,8 @@ class Database {
   }
 
   int64_t LastInsertedId();
+  // Whether a transaction is open. Nothing may be told to a client then: what it would say is not stored yet.
+  bool InTransaction() const;
 
  private:
   friend class Transaction;
@@ -100,9 +102,13 @@ class Database {
   std::vector<std::function<void()>> m_Openings;
   std::unique_ptr<sqlite3, Closer> m_Connection;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
+  // The Transactions alive. SQLite itself rolls a transaction back when a write or a commit finds the disk full, and
+  // what followed would then be stored one statement at a time.
+  int m_Transactions = 0;
 };
 
-// Undoes everything done during its life unless it is committed. An inner one lasts only if the outer one does.
+// Undoes everything done during its life unless it is committed. An inner one lasts only if the outer one does. Once
+// SQLite has rolled the outermost back by itself, every statement until its end throws.
 class Transaction {
  public:
   explicit Transaction(Database& database);

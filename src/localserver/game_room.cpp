@@ -7,6 +7,16 @@
 
 namespace zv::server {
 
+void Outbox::Add(int userId, std::string reply, ParamObject params) {
+  m_Letters.push_back({userId, std::move(reply), std::move(params)});
+}
+
+void Outbox::Deliver(const GameRoom& room) {
+  for (Letter& letter : std::exchange(m_Letters, {})) {
+    if (Session* player = room.FindMember(letter.userId)) player->Send(letter.reply, std::move(letter.params));
+  }
+}
+
 GameRoom::GameRoom(Server& server, std::string name)
     : m_Server(server), m_Timers(server.Time()), m_Name(std::move(name)) {}
 

@@ -17,6 +17,22 @@ namespace zv::server {
 // The longest chat line that a game passes on to its other players.
 inline constexpr size_t kLongestChatBytes = 800;
 
+// What a room has to tell its players of a change that is not stored yet. It goes out once the change has been
+// committed, to those who are still in the room, and never if the change is undone.
+class Outbox {
+ public:
+  void Add(int userId, std::string reply, ParamObject params);
+  void Deliver(const GameRoom& room);
+
+ private:
+  struct Letter {
+    int userId;
+    std::string reply;
+    ParamObject params;
+  };
+  std::vector<Letter> m_Letters;
+};
+
 class GameRoom {
  public:
   GameRoom(Server& server, std::string name);

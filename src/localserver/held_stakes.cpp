@@ -71,37 +71,70 @@ bool HeldStakes::Take(int userId, std::string_view room, int64_t round, int64_t 
 
 bool HeldStakes::Return(int userId, std::string_view room, int64_t round, int64_t money) {
   if (money == 0) return true;
-  const std::string holding = Holding(room, round);
   Transaction transaction(m_Database);
-  const bool held = money > 0 && m_Database.Run(
-                                     "UPDATE held_stakes SET money = money - ?4 "
-                                     "WHERE holder = ?1 AND user_id = ?2 AND room = ?3 AND money >= ?4",
-                                     m_Holder, userId, holding, money) == 1;
-  if (!held) throw std::range_error("a stake cannot be returned");
-  const bool credited = m_Accounts.ChangeBalance(userId, money);
+  if (!Release(userId, Holding(room, round), money)) return false;
+  transaction.Commit();
+  return true;
+}
+
+int64_t HeldStakes::ReturnAll(int userId, std::string_view room, int64_t round) {
+  const std::string holding = Holding(room, round);
+  const std::optional<Row> held = m_Database.QueryOne(
+      "SELECT money FROM held_stakes WHERE holder = ? AND user_id = ? AND room = ?", m_Holder, userId, holding);
+  if (!held) return 0;
+  const int64_t money = held->Long(0);
+  Transaction transaction(m_Database);
+  const bool credited = Release(userId, holding, money);
   if (!credited) {
     m_Database.Run(
         "INSERT INTO held_stakes VALUES (?, ?, ?, ?) "
         "ON CONFLICT (holder, user_id, room) DO UPDATE SET money = money + excluded.money",
         m_Holder, userId, Kept(holding), money);
+    m_Database.Run("DELETE FROM held_stakes WHERE holder = ? AND user_id = ? AND room = ?", m_Holder, userId, holding);
+  }
+  transaction.Commit();
+  if (!credited) fmt::print(stderr, kKeptLine);
+  return credited ? money : 0;
+}
+
+// Within the caller's transaction: false, with nothing changed, if the balance cannot take it.
+bool HeldStakes::Release(int userId, const std::string& holding, int64_t money) {
+  const bool held = money > 0 && m_Database.Run(
+                                     "UPDATE held_stakes SET money = money - ?4 "
+                                     "WHERE holder = ?1 AND user_id = ?2 AND room = ?3 AND money >= ?4",
+                                     m_Holder, userId, holding, money) == 1;
+  if (!held) throw std::range_error("a stake cannot be returned");
+  if (!m_Accounts.ChangeBalance(userId, money)) {
+    m_Database.Run("UPDATE held_stakes SET money = money + ? WHERE holder = ? AND user_id = ? AND room = ?", money,
+                   m_Holder, userId, holding);
+    return false;
   }
   m_Database.Run("DELETE FROM held_stakes WHERE holder = ? AND user_id = ? AND room = ? AND money = 0", m_Holder,
                  userId, holding);
-  transaction.Commit();
-  if (!credited) fmt::print(stderr, kKeptLine);
-  return credited;
-}
-
-int64_t HeldStakes::ReturnAll(int userId, std::string_view room, int64_t round) {
-  const std::optional<Row> held =
-      m_Database.QueryOne("SELECT money FROM held_stakes WHERE holder = ? AND user_id = ? AND room = ?", m_Holder,
-                          userId, Holding(room, round));
-  if (!held) return 0;
-  return Return(userId, room, round, held->Long(0)) ? held->Long(0) : 0;
+  return true;
 }
 
 void HeldStakes::Settle(std::string_view room, int64_t round) {
   m_Database.Run("DELETE FROM held_stakes WHERE holder = ? AND room = ?", m_Holder, Holding(room, round));
+}
+
+void HeldStakes::Abandon(std::string_view room, int64_t round) {
+  fmt::print(stderr, "server: a settlement of {} could not be stored, and its stakes are given back\n", room);
+  m_Abandoned.push_back(Holding(room, round));
+  Retry();
+}
+
+void HeldStakes::Retry() {
+  std::erase_if(m_Abandoned, [this](const std::string& holding) {
+    bool done = false;
+    // Quietly: while the disk is full, every try fails alike.
+    try {
+      done = RefundLeftovers(
+          m_Database.Query("SELECT rowid FROM held_stakes WHERE holder = ? AND room = ?", m_Holder, holding));
+    } catch (const DatabaseError&) {
+    }
+    return done;
+  });
 }
 
 // Each server holds a read lock on the database's folder for as long as it has the file open, so one that finds no
@@ -113,7 +146,8 @@ void HeldStakes::Settle(std::string_view room, int64_t round) {
 // back. A database in memory goes with its server and leaves nothing behind.
 void HeldStakes::Open() {
   if (m_Database.File().empty() || m_Lock >= 0) return;
-  const std::filesystem::path folder = std::filesystem::absolute(m_Database.File()).parent_path();
+  // The folder that really holds the file, so that a server that reaches it through a link meets the others there.
+  const std::filesystem::path folder = std::filesystem::canonical(m_Database.File()).parent_path();
   const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct flock shared = FirstByte(F_RDLCK);
   if (lock < 0 || fcntl(lock, F_OFD_SETLK, &shared) != 0) {
@@ -131,21 +165,28 @@ void HeldStakes::Open() {
   m_Lock = lock;
   struct flock other = FirstByte(F_WRLCK);
   if (fcntl(m_Lock, F_OFD_GETLK, &other) == 0 && other.l_type == F_UNLCK) {
-    Guarded("stakes", [&] { RefundLeftovers(leftovers); });
+    if (!RefundLeftovers(leftovers))
+      fmt::print(stderr, "server: stakes left by a stopped server could not all be given back\n");
   }
 }
 
-void HeldStakes::RefundLeftovers(const std::vector<Row>& leftovers) {
+bool HeldStakes::RefundLeftovers(const std::vector<Row>& leftovers) {
+  bool done = true;
   for (const Row& leftover : leftovers) {
-    Transaction refund(m_Database);
-    const std::optional<Row> held =
-        m_Database.QueryOne("DELETE FROM held_stakes WHERE rowid = ? RETURNING user_id, money", leftover.Long(0));
-    if (held && !m_Accounts.ChangeBalance(held->Int(0), held->Long(1))) {
-      fmt::print(stderr, kKeptLine);
-      continue;
+    try {
+      Transaction refund(m_Database);
+      const std::optional<Row> held =
+          m_Database.QueryOne("DELETE FROM held_stakes WHERE rowid = ? RETURNING user_id, money", leftover.Long(0));
+      if (held && !m_Accounts.ChangeBalance(held->Int(0), held->Long(1))) {
+        fmt::print(stderr, kKeptLine);
+        continue;
+      }
+      refund.Commit();
+    } catch (const DatabaseError&) {
+      done = false;
     }
-    refund.Commit();
   }
+  return done;
 }
 
 }  // namespace zv::server

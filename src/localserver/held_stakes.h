@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "localserver/accounts.h"
 #include "localserver/database.h"
@@ -23,23 +25,32 @@ class HeldStakes {
   // Takes the money from the account and writes down that the room holds it for the round, as one. False, with nothing
   // taken, if the amount is negative or above the balance.
   [[nodiscard]] bool Take(int userId, std::string_view room, int64_t round, int64_t money);
-  // Pays part of what the round holds for the account back into it. If the balance cannot take it, it is kept apart
-  // from the round instead, for the next start to give back, a line on standard error says so, and the result is
-  // false. Throws if the round holds less.
-  bool Return(int userId, std::string_view room, int64_t round, int64_t money);
-  // Returns all that the round holds for the account, as Return does, and says how much went back.
+  // Pays part of what the round holds for the account back into it. False, with the stake still held, if the balance
+  // cannot take it. Throws if the round holds less.
+  [[nodiscard]] bool Return(int userId, std::string_view room, int64_t round, int64_t money);
+  // Returns all that the round holds for the account, in place of a payout that cannot be made, and says how much went
+  // back. If the balance cannot take even that, it is kept apart from the round for the next start to give back, a
+  // line on standard error says so, and nothing went back.
   int64_t ReturnAll(int userId, std::string_view room, int64_t round);
   // Strikes off what the round still holds. It belongs in the transaction that pays out what the stakes have won.
   void Settle(std::string_view room, int64_t round);
+  // For a round whose settlement could not be stored: gives back all that it holds, each stake in a transaction of its
+  // own, now or, while writes still fail, at a later Retry.
+  void Abandon(std::string_view room, int64_t round);
+  // Gives back what abandoned rounds still hold, as far as writes succeed.
+  void Retry();
 
  private:
   void Open();
-  void RefundLeftovers(const std::vector<Row>& leftovers);
+  bool Release(int userId, const std::string& holding, int64_t money);
+  // True if every holding could be given back or kept.
+  bool RefundLeftovers(const std::vector<Row>& leftovers);
 
   Database& m_Database;
   AccountStore& m_Accounts;
   int64_t m_Holder;
   int m_Lock = -1;
+  std::vector<std::string> m_Abandoned;  // holdings
 };
 
 }  // namespace zv::server

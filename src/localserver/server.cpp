@@ -37,6 +37,7 @@ void Server::Advance(double seconds) {
   m_Clock.Advance(seconds);
   for (const auto& session : m_Sessions) session->Pump();
   std::erase_if(m_Sessions, [](const auto& session) { return session->m_Ended; });
+  m_Stakes.Retry();
 }
 
 std::shared_ptr<MemoryLink> Server::Dial() {

@@ -33,6 +33,8 @@ void Session::Earn(int64_t money, int64_t diamond) {
 }
 
 void Session::Transmit(const wire::Message& message) {
+  // A settlement that fails to commit must not have told anyone of its payouts.
+  if (m_Server.Db().InTransaction()) throw std::logic_error("a message is sent before what it tells is stored");
   const std::string frame = wire::EncodeFrame(message);
   // Otherwise one player's huge chat line, passed on, would cost everyone else their connection.
   if (frame.size() > wire::kHeaderBytes + wire::kMaxMessageBytes) {

@@ -330,9 +330,9 @@ TEST(HeldStakes, WhatIsReturnedOrSettledIsNotGivenBackAgain) {
     EXPECT_FALSE(stakes.Take(an, "table", 1, -1));
     ASSERT_TRUE(stakes.Take(an, "table", 1, 300) && stakes.Take(an, "table", 1, 200));
     ASSERT_TRUE(stakes.Take(an, "dice", 1, 50) && stakes.Take(an, "dice", 2, 20));
-    stakes.Return(an, "table", 1, 100);
-    EXPECT_THROW(stakes.Return(an, "table", 1, 401), std::range_error);
-    EXPECT_THROW(stakes.Return(an, "table", 2, 1), std::range_error);
+    EXPECT_TRUE(stakes.Return(an, "table", 1, 100));
+    EXPECT_THROW((void)stakes.Return(an, "table", 1, 401), std::range_error);
+    EXPECT_THROW((void)stakes.Return(an, "table", 2, 1), std::range_error);
     // The round before was never settled, and is left to the next start.
     stakes.Settle("dice", 2);
     EXPECT_EQ(accounts.Get(an).money, kStartMoney - 470);

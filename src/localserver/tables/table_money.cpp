@@ -73,13 +73,13 @@ int64_t TableRoom::Stake(int seat, int64_t amount) {
   return taken;
 }
 
-void TableRoom::ReturnStake(int seat, int64_t amount) {
+bool TableRoom::ReturnStake(int seat, int64_t amount) {
   if (amount < 0) throw std::range_error("a stake returned cannot be negative");
   if (m_Seats[seat].isBot) {
     m_Seats[seat].botMoney += amount;
-    return;
+    return true;
   }
-  m_Server.Stakes().Return(m_Seats[seat].userId, Name(), m_Match, amount);
+  return m_Server.Stakes().Return(m_Seats[seat].userId, Name(), m_Match, amount);
 }
 
 int64_t TableRoom::ReturnAllStakes(int seat, int64_t staked) {

@@ -112,8 +112,9 @@ class TableRoom : public GameRoom {
   // As Collect, for money that the table holds until the match is settled: a person's is written down as it is taken,
   // so that a server that dies before the settlement gives it back.
   int64_t Stake(int seat, int64_t amount);
-  // Credits the seat with part of what it has staked. What a person's balance cannot take is kept for the next start.
-  void ReturnStake(int seat, int64_t amount);
+  // Credits the seat with part of what it has staked. False, with the stake still held, if a person's balance cannot
+  // take it.
+  [[nodiscard]] bool ReturnStake(int seat, int64_t amount);
   // In place of a settlement that cannot be credited: gives back what the seat has staked in the match, which is
   // `staked` for a bot and what is held for a person, and says how much went back. Nothing goes back to a person whose
   // balance cannot take it, and the stake is then kept for the next start.

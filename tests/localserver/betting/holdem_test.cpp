@@ -120,12 +120,19 @@ TEST(Holdem, AllInsRunTheBoardOutAndEachWinsOnlyWhatTheyMatched) {
   ASSERT_TRUE(hand.Act(2, {Choice::kRaise, 1000}));
   EXPECT_TRUE(hand.CurrentTurn()->callIsAllIn);
   ASSERT_TRUE(hand.Act(0, {Choice::kCall}) && hand.Act(1, {Choice::kCall}));
-  EXPECT_THAT(hand.ReturnUncalledBet(), Optional(FieldsAre(2, 700)));
-  while (hand.Round() < Hand::kRiver) {
-    hand.NextRound();
-    EXPECT_FALSE(hand.CurrentTurn());
+  const std::optional<Hand::Refund> refund = hand.UncalledBet();
+  ASSERT_THAT(refund, Optional(FieldsAre(2, 700)));
+  // A bet that cannot go back stays in a pot of its own, which only its player can win.
+  Hand kept = hand;
+  hand.Return(*refund);
+  for (Hand* board : {&hand, &kept}) {
+    while (board->Round() < Hand::kRiver) {
+      board->NextRound();
+      EXPECT_FALSE(board->CurrentTurn());
+    }
   }
   EXPECT_THAT(hand.Settle(), ElementsAre(300, 400, 0));
+  EXPECT_THAT(kept.Settle(), ElementsAre(300, 400, 700));
 }
 
 TEST(Holdem, BotsPlayLegallyAndNoChipIsMadeOrLost) {
@@ -138,7 +145,7 @@ TEST(Holdem, BotsPlayLegallyAndNoChipIsMadeOrLost) {
     Hand hand = Deal(stacks, deck);
     while (true) {
       while (const auto turn = hand.CurrentTurn()) ASSERT_TRUE(hand.Act(turn->seat, ChooseAction(hand, random)));
-      hand.ReturnUncalledBet();
+      if (const auto refund = hand.UncalledBet()) hand.Return(*refund);
       if (hand.PlayersLeft() == 1 || hand.Round() == Hand::kRiver) break;
       hand.NextRound();
     }

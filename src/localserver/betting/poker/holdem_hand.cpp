@@ -88,16 +88,19 @@ bool Hand::Act(int seat, Action action) {
   return true;
 }
 
-std::optional<Hand::Refund> Hand::ReturnUncalledBet() {
-  Player& highest = *std::ranges::max_element(m_Players, {}, &Player::roundBet);
+std::optional<Hand::Refund> Hand::UncalledBet() const {
+  const Player& highest = *std::ranges::max_element(m_Players, {}, &Player::roundBet);
   int64_t matched = 0;
   for (const Player& player : m_Players) {
     if (&player != &highest) matched = std::max(matched, player.roundBet);
   }
   const int64_t excess = highest.roundBet - matched;
   if (excess == 0) return std::nullopt;
-  Stake(highest, -excess);
   return Refund{highest.seat, excess};
+}
+
+void Hand::Return(const Refund& refund) {
+  Stake(*std::ranges::find(m_Players, refund.seat, &Player::seat), -refund.amount);
 }
 
 std::vector<int> Hand::NextRound() {

@@ -73,8 +73,10 @@ class Hand {
     int seat = 0;
     int64_t amount = 0;
   };
-  // Gives back the part of the highest bet that nobody matched.
-  std::optional<Refund> ReturnUncalledBet();
+  // The part of the highest bet that nobody matched.
+  std::optional<Refund> UncalledBet() const;
+  // Gives that part back to the stack.
+  void Return(const Refund& refund);
   // Opens the next round, and returns its new board cards.
   std::vector<int> NextRound();
   // Adds each player's winnings to their stack, and returns them in the order of Players.

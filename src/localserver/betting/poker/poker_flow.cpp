@@ -148,8 +148,10 @@ bool PokerRoom::Act(int seat, Action action) {
 }
 
 void PokerRoom::CloseRound() {
-  if (const std::optional<Hand::Refund> refund = m_Hand->ReturnUncalledBet()) {
-    ReturnStake(refund->seat, refund->amount);
+  // A bet that a full balance cannot take back stays in the pot, which only its player can win.
+  if (const std::optional<Hand::Refund> refund = m_Hand->UncalledBet();
+      refund && ReturnStake(refund->seat, refund->amount)) {
+    m_Hand->Return(*refund);
     SendStacks();
   }
   // After the river comes a round without cards, which only gathers the last bets.

@@ -168,26 +168,33 @@ void XocDiaRoom::CloseBetting() {
   Broadcast("ban_cua", ParamObject().PutInt("time", kSellingSeconds * kMillisPerSecond).PutInt("host_id", m_Host));
 }
 
-// A door is sold whole, whatever the "money": the host has no way to choose a chip.
+// A door is sold whole, whatever the "money": the host has no way to choose a chip. It is not sold at all if a stake on
+// it cannot go back to its player, whose balance is full.
 void XocDiaRoom::OnSell(Session& player, const ParamObject& params) {
   const Door door = ReadDoor(params);
-  if (!IsIn(Step::kSelling) || SeatOf(player) != m_Host) {
-    return player.Send("player_ban_cua", Answer(false, "Bạn không thể bán cửa lúc này."));
-  }
-  StakeBook::Returns returns = m_Book.NoReturns();
-  m_Book.Uncover(door, returns);
-  bool sold = false;
+  const auto answer = [&player](bool sold, std::string_view message) {
+    player.Send("player_ban_cua", Answer(sold, message));
+  };
+  if (!IsIn(Step::kSelling) || SeatOf(player) != m_Host) return answer(false, "Bạn không thể bán cửa lúc này.");
+  StakeBook book = m_Book;
+  StakeBook::Returns returns = book.NoReturns();
+  book.Uncover(door, returns);
+  std::vector<int> sellers;
   for (const int seat : TakenSeats()) {
-    if (returns[seat][door] == 0) continue;
-    sold = true;
-    ReturnStake(seat, returns[seat][door]);
+    if (returns[seat][door] != 0) sellers.push_back(seat);
+  }
+  if (sellers.empty()) return answer(false, "Cửa này không có gì để bán.");
+  const bool returned = AsOne(
+      [&] { return std::ranges::all_of(sellers, [&](int seat) { return ReturnStake(seat, returns[seat][door]); }); });
+  if (!returned) return answer(false, "Không thể bán cửa này: có người chơi không nhận thêm được tiền.");
+  m_Book = std::move(book);
+  for (const int seat : sellers) {
     Broadcast("dat_lai", Totals()
                              .PutLongArray("list_money_return", List(returns[seat]))
                              .PutInt("seat", seat)
                              .PutLong("money", Balance(seat)));
   }
-  player.Send("player_ban_cua",
-              Answer(sold, sold ? "Đã bán cửa, tiền cược được trả lại." : "Cửa này không có gì để bán."));
+  answer(true, "Đã bán cửa, tiền cược được trả lại.");
 }
 
 int XocDiaRoom::Banker() const {
