@@ -1,5 +1,7 @@
 // The fishing table's two items, the freeze and the lock: using them, buying them, and keeping them between visits.
 
+#include <fmt/core.h>
+
 #include "localserver/fishing/fishing_room.h"
 #include "localserver/server.h"
 
@@ -39,6 +41,16 @@ void FishingRoom::Store(const Session& player, Items items) const {
   m_Server.Db().Run("REPLACE INTO fishing_items VALUES (?, ?, ?)", player.UserId(), items.freezes, items.locks);
 }
 
+bool FishingRoom::TryStore(const Session& player, Items items) const {
+  try {
+    Store(player, items);
+  } catch (const DatabaseError& error) {
+    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
+    return false;
+  }
+  return true;
+}
+
 void FishingRoom::OnUseFreeze(Session& player, const ParamObject& /*params*/) {
   Items items = ItemsOf(player);
   const bool can = items.freezes > 0 && m_Sea.FreezeLeft() == 0;
@@ -50,7 +62,10 @@ void FishingRoom::OnUseFreeze(Session& player, const ParamObject& /*params*/) {
     reply.PutString("message", items.freezes > 0 ? "Biển đang đóng băng rồi." : "Bạn đã hết lượt đóng băng.");
     return player.Send("use_forzen", std::move(reply));
   }
-  Store(player, items);
+  if (!TryStore(player, items)) {
+    reply.PutBool("can_forze", false).PutInt("forzen", items.freezes + 1).PutString("message", kBusy);
+    return player.Send("use_forzen", std::move(reply));
+  }
   m_Sea.Freeze(kFreezeSeconds);
   m_FreezeSeat = SeatOf(&player);
   Tell("use_forzen", reply.PutFloat("time_forzen_remain", kFreezeSeconds));
@@ -63,7 +78,10 @@ void FishingRoom::OnUseLock(Session& player, const ParamObject& /*params*/) {
   ParamObject reply;
   reply.PutBool("can_lock_target", can).PutInt("seat", seat).PutInt("lock_target", can ? --items.locks : 0);
   if (!can) return player.Send("use_lock_target", reply.PutString("message", "Bạn đã hết lượt khóa cá."));
-  Store(player, items);
+  if (!TryStore(player, items)) {
+    reply.PutBool("can_lock_target", false).PutInt("lock_target", items.locks + 1);
+    return player.Send("use_lock_target", reply.PutString("message", kBusy));
+  }
   m_Seats.at(seat).lockEnds = m_Server.Time().Now() + kLockSeconds;
   Tell("use_lock_target", reply.PutFloat("time_lock_target", kLockSeconds).PutFloat("boost_speed", kLockBoost));
 }
@@ -78,14 +96,28 @@ void FishingRoom::OnBuy(Session& player, const ParamObject& params) {
   count += kItemsInPack;
   if (count > kMostItems) return refuse("Túi của bạn đã đầy.");
 
-  Transaction purchase(m_Server.Db());
-  if (!player.Pay(isFreeze ? kFreezePackPrice : kLockPackPrice)) return refuse("Bạn không đủ vàng để mua gói này.");
-  Store(player, items);
-  purchase.Commit();
+  // What is told of it is read before the commit, and sent after it.
+  int64_t money = 0;
+  const auto buy = [&]() -> std::string_view {
+    Transaction purchase(m_Server.Db());
+    if (!player.Pay(isFreeze ? kFreezePackPrice : kLockPackPrice)) return "Bạn không đủ vàng để mua gói này.";
+    Store(player, items);
+    money = player.Money();
+    purchase.Commit();
+    return {};
+  };
+  std::string_view refusal;
+  try {
+    refusal = buy();
+  } catch (const DatabaseError& error) {
+    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
+    refusal = kBusy;
+  }
+  if (!refusal.empty()) return refuse(refusal);
 
   ParamObject reply;
   reply.PutBool("is_success", true).PutInt("lock_target", items.locks).PutInt("forzen", items.freezes);
-  player.Send("buy_component", reply.PutLong("money", player.Money()).PutInt("seat", SeatOf(&player)));
+  player.Send("buy_component", reply.PutLong("money", money).PutInt("seat", SeatOf(&player)));
 }
 
 }  // namespace zv::server

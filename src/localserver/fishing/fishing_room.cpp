@@ -129,13 +129,23 @@ void FishingRoom::Fire(int seat, std::string_view reply, int gun, int fishId, Pa
   Seat& shooter = m_Seats.at(seat);
   if (!shooter.player) {
     shooter.stake -= kGunPowers.at(gun);
-  } else if (!shooter.player->Pay(kGunPowers.at(gun))) {
-    return RefuseShot(seat, reply, "Bạn không đủ vàng để bắn súng này.");
+  } else if (const std::string_view refusal = Charge(*shooter.player, kGunPowers.at(gun)); !refusal.empty()) {
+    return RefuseShot(seat, reply, refusal);
   }
   shooter.shells.push_back({++m_LastBulletId, gun, fishId});
   if (shooter.shells.size() > kMostShells) shooter.shells.pop_front();
   details.PutInt("can_shot", 1).PutInt("seat", seat).PutInt("gun", gun).PutInt("id", m_LastBulletId);
   Tell(reply, details.PutLong("money", shooter.Money()));
+}
+
+std::string_view FishingRoom::Charge(Session& player, int64_t cost) const {
+  try {
+    if (!player.Pay(cost)) return "Bạn không đủ vàng để bắn súng này.";
+  } catch (const DatabaseError& error) {
+    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
+    return kBusy;
+  }
+  return {};
 }
 
 void FishingRoom::RefuseShot(int seat, std::string_view reply, std::string_view why) const {
@@ -160,10 +170,11 @@ void FishingRoom::TryCatch(int seat, int gun, int fishId) {
   if (!fish || !m_Server.Rng().Chance(kReturn / kSpecies[fish->type].odds)) return;
   Seat& catcher = m_Seats.at(seat);
   const int won = kGunPowers.at(gun) * kSpecies[fish->type].odds;
-  if (catcher.player) {
-    catcher.player->Earn(won);
-  } else {
+  // A catch that the balance cannot take is a miss.
+  if (!catcher.player) {
     catcher.stake += won;
+  } else if (!m_Server.Accounts().ChangeBalance(catcher.userId, won)) {
+    return;
   }
   if (fish->type >= kFirstLargeFish) NoteWin(catcher.nick, fish->type, won);
   m_Sea.Remove(fishId);

@@ -27,6 +27,8 @@ class FishingRoom : public GameRoom {
   static constexpr std::array<int, 5> kGunBounces{1, 1, 2, 2, 3};
   static constexpr float kBulletSpeed = 1200;
   static constexpr int kAnyFish = -1;
+  // For a request that the database cannot store.
+  static constexpr std::string_view kBusy = "Hệ thống đang bận, vui lòng thử lại sau.";
 
   // Paid for, and yet to hit.
   struct Shell {
@@ -74,6 +76,8 @@ class FishingRoom : public GameRoom {
   void OnLeaveRoom(Session& player, const ParamObject& params);
   // Charges the seat and tells the table, or tells the player why not. `details` say where the shot goes.
   void Fire(int seat, std::string_view reply, int gun, int fishId, ParamObject details);
+  // Why the shot cannot be paid for, if it cannot.
+  std::string_view Charge(Session& player, int64_t cost) const;
   void RefuseShot(int seat, std::string_view reply, std::string_view why) const;
   void TryCatch(int seat, int gun, int fishId);
   void NoteWin(std::string_view nick, int type, int amount);
@@ -82,6 +86,8 @@ class FishingRoom : public GameRoom {
   void InstallItems();
   Items ItemsOf(const Session& player) const;
   void Store(const Session& player, Items items) const;
+  // False, with nothing stored, if the database cannot take them.
+  bool TryStore(const Session& player, Items items) const;
   void OnUseFreeze(Session& player, const ParamObject& params);
   void OnUseLock(Session& player, const ParamObject& params);
   void OnBuy(Session& player, const ParamObject& params);

@@ -1,5 +1,7 @@
 #include "localserver/minigames/jackpot_room.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "localserver/minigames/mini_poker.h"
@@ -13,6 +15,8 @@ constexpr int kStakesPerContribution = 100;
 // A jackpot and a win together must fit the replies' 32-bit amounts.
 constexpr int kMostJackpot = 1'000'000'000;
 constexpr int kLogLength = 50;
+// For a spin that the database cannot store.
+constexpr std::string_view kBusy = "Hệ thống đang bận, vui lòng thử lại sau.";
 // The client is in the lobby by then.
 constexpr double kFirstPushSeconds = 1;
 
@@ -58,17 +62,34 @@ void JackpotRoom::OnBet(Session& player, const ParamObject& params) {
   const int count = CountBets(params);
   if (count == 0 || std::ranges::count(m_Setup.bets, bet) == 0) return Refuse(player, "Mức cược không hợp lệ!");
 
-  Transaction spin(m_Server.Db());
-  if (!player.Pay(bet * count)) return Refuse(player, "Bạn không đủ tiền để đặt cược!");
-  Outcome outcome = Deal(bet, count);
-  const int jackpot = SettleJackpot(player, bet, bet * count, outcome.winsJackpot);
-  player.Earn(outcome.win + jackpot);
-  spin.Commit();
-
+  ParamObject reply;
+  if (const std::string_view refusal = Spin(player, bet, count, reply); !refusal.empty()) {
+    return Refuse(player, refusal);
+  }
   // A game takes one reply a frame, and the main scene would take a push that came right behind the answer.
   for (Session* member : Members()) PushJackpots(*member);
-  PutWins(outcome.reply, outcome.win, jackpot);
-  player.Send(Reply("bet"), outcome.reply.PutInt("can_bet", 1).PutLong("money", player.Money()));
+  player.Send(Reply("bet"), std::move(reply));
+}
+
+// A spin is stored whole or not at all: one whose win the balance cannot take, or whose writes fail, takes nothing and
+// leaves the jackpot as it was.
+std::string_view JackpotRoom::Spin(Session& player, int bet, int count, ParamObject& reply) {
+  try {
+    Transaction spin(m_Server.Db());
+    if (!player.Pay(bet * count)) return "Bạn không đủ tiền để đặt cược!";
+    Outcome outcome = Deal(bet, count);
+    const int jackpot = SettleJackpot(player, bet, bet * count, outcome.winsJackpot);
+    if (!m_Server.Accounts().ChangeBalance(player.UserId(), outcome.win + jackpot)) {
+      return "Tài khoản của bạn không thể nhận thêm tiền thắng!";
+    }
+    PutWins(outcome.reply, outcome.win, jackpot);
+    reply = std::move(outcome.reply.PutInt("can_bet", 1).PutLong("money", player.Money()));
+    spin.Commit();
+  } catch (const DatabaseError& error) {
+    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
+    return kBusy;
+  }
+  return {};
 }
 
 void JackpotRoom::Refuse(Session& player, std::string_view message) const {

@@ -3,6 +3,8 @@
 #include "localserver/fishing/species.h"
 #include "tests/games/fishing/sea_script.h"
 #include "tests/localserver/fake_player.h"
+#include "tests/localserver/filled_disk.h"
+#include "tests/platform/scratch.h"
 
 namespace zv {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 using server::FakePlayer;
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(FishingPlay, FromEntryToExitTheBalanceIsTheServers) {
   Driver game = Driver::Local("fishing");
@@ -132,6 +135,24 @@ TEST_F(FishingRoom, AHitCountsOnceAndOnlyForTheShootersOwnBullet) {
   EXPECT_EQ(an.Money(), before + won);
 }
 
+TEST_F(FishingRoom, ACatchThatTheBalanceCannotTakeIsAMissAndTheFishStays) {
+  FakePlayer an = Seated("an");
+  const ParamArray& sea = m_Info.GetArray("list_fish");
+  const ParamObject& smallest =
+      *std::ranges::min_element(sea, {}, [](const auto& fish) { return fish.GetInt("fish_type"); });
+  for (int shots = 0; shots < 100; ++shots) {
+    an.SetBalance(server::kMaxBalance);
+    const ParamObject shot = Shoot(an, 0);
+    EXPECT_EQ(shot.GetLong("money"), server::kMaxBalance - 100);
+    Hit(an, shot.GetInt("id"), smallest);
+    ASSERT_FALSE(an.Has("hit")) << "shot " << shots;
+    EXPECT_EQ(an.Money(), server::kMaxBalance - 100);
+  }
+  an.SetBalance(server::kStartMoney);
+  for (int shots = 0; shots < 100 && !an.Has("hit"); ++shots) Hit(an, Shoot(an, 0).GetInt("id"), smallest);
+  EXPECT_THAT(an.Take("hit").GetIntArray("fishs_die"), testing::ElementsAre(smallest.GetInt("id")));
+}
+
 TEST_F(FishingRoom, PeopleReplaceBotsItemsAreKeptAndAnEmptyTableRests) {
   std::vector<FakePlayer> players;
   for (const char* name : {"an", "binh", "chi", "dung"}) players.push_back(Seated(name));
@@ -145,6 +166,55 @@ TEST_F(FishingRoom, PeopleReplaceBotsItemsAreKeptAndAnEmptyTableRests) {
   EXPECT_FALSE(m_Server.Time().SecondsToNextTimer());
   Seated("an");
   EXPECT_EQ(m_Info.GetInt("forzen"), 2);
+}
+
+// Each is the player's first change of their items, and adds their row.
+TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNextOneIsStored) {
+  struct Request {
+    const char* command;
+    const char* reply;
+    const char* done;
+    const char* count;  // what the client is to show, when the reply has it
+  };
+  for (const auto& [command, reply, done, count] :
+       {Request{"banca.buy_component", "buy_component", "is_success", nullptr},
+        Request{"banca.use_forzen", "use_forzen", "can_forze", "forzen"},
+        Request{"banca.use_lock_target", "use_lock_target", "can_lock_target", "lock_target"}}) {
+    const scratch::Folder folder;
+    server::Server server({.dataDir = folder.Path()});
+    FakePlayer an(server, "an");
+    an.Join("banca_0");
+    const auto table = [&] {
+      an.Send("banca.banca_get_table_info");
+      return an.Take("banca_get_table_info");
+    };
+    table();
+    server::Database& db = server.Db();
+    // Others' rows, without items and so no longer than the player's own, fill the table. They name no account.
+    db.Query("PRAGMA foreign_keys = OFF");
+    server::FillDisk(db, "INSERT INTO fishing_items VALUES (?1 + 128, 0, 0)");
+    db.Query("PRAGMA foreign_keys = ON");
+    an.Clear();
+
+    an.Send(command, ParamObject().PutInt("id", 0));
+    const std::optional<ParamObject> refused = an.TryTake(reply);
+    ASSERT_TRUE(refused) << command;
+    EXPECT_FALSE(refused->GetBool(done)) << command;
+    EXPECT_THAT(refused->GetString("message"), Not(IsEmpty())) << command;
+    if (count) EXPECT_EQ(refused->GetInt(count), 3) << command;
+    EXPECT_THAT(an.ReplyNames(), IsEmpty()) << command;
+    EXPECT_EQ(an.Money(), server::kStartMoney) << command;
+    const ParamObject after = table();
+    EXPECT_EQ(after.GetInt("forzen"), 3) << command;
+    EXPECT_EQ(after.GetInt("lock_target"), 3) << command;
+    EXPECT_EQ(after.GetFloat("time_forzen_remain"), 0) << command;
+
+    server::ClearDisk(db);
+    an.Send(command, ParamObject().PutInt("id", 0));
+    const std::optional<ParamObject> accepted = an.TryTake(reply);
+    ASSERT_TRUE(accepted) << command;
+    EXPECT_TRUE(accepted->GetBool(done)) << command;
+  }
 }
 
 }  // namespace

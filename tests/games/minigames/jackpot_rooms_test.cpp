@@ -5,6 +5,8 @@
 #include "localserver/minigames/mini_poker.h"
 #include "localserver/minigames/slots.h"
 #include "tests/localserver/fake_player.h"
+#include "tests/localserver/filled_disk.h"
+#include "tests/platform/scratch.h"
 
 namespace zv::server {
 namespace {
@@ -12,6 +14,20 @@ namespace {
 using namespace testing;
 
 ParamObject Bet(int bet, int lines) { return ParamObject().PutInt("bet_money", bet).PutInt("bet_number_lines", lines); }
+
+const std::string kGames[] = {"slotmachine", "easteregg", "minipoker"};
+
+// A spin at the room joined last, and its answer if there is one.
+std::optional<ParamObject> Spin(FakePlayer& player, const std::string& game, int bet, int lines) {
+  player.Send(game + "." + game + "_bet", Bet(bet, lines));
+  return player.TryTake(game + "_bet");
+}
+
+int64_t TopJackpot(FakePlayer& player, const std::string& game) {
+  player.Send(game + "." + game + "_get_table_info");
+  const ParamObject table = player.Take(game + "_get_table_info").GetArray("bets_arr").at(0);
+  return table.GetArray("arr_jackpot").at(2).GetLong("jackpot");
+}
 
 TEST(JackpotRooms, SlotPaysRunsFromTheLeftAndSpecialsAnywhere) {
   const Window window{{{10, 11, 10, 11, 11}, {9, 0, 0, 9, 0}, {4, 9, 4, 10, 4}}};
@@ -91,6 +107,57 @@ TEST(JackpotRooms, JackpotGrowsUntilItIsWonAndThenIsLogged) {
   player.Send("easteregg.easteregg_get_table_info");
   const ParamObject table = player.Take("easteregg_get_table_info").GetArray("bets_arr").at(0);
   EXPECT_EQ(table.GetArray("arr_jackpot").at(0).GetLong("jackpot"), 100'000);
+}
+
+TEST(JackpotRooms, ASpinThatCannotBeStoredIsRefusedWithNothingTakenAndTheNextOneIsStored) {
+  for (const std::string& game : kGames) {
+    const scratch::Folder folder;
+    Server server({.dataDir = folder.Path()});
+    FakePlayer player(server, "an");
+    player.Join(game + "_0");
+    const int64_t jackpot = TopJackpot(player, game);
+    // The first spin at a level adds its jackpot's row. Empty jackpots of lower levels, no longer, leave it no room.
+    const std::string filler = "INSERT INTO jackpots VALUES ('" + game + "', ?1 + 128, 0)";
+    FillDisk(server.Db(), filler.c_str());
+    player.Clear();
+
+    const std::optional<ParamObject> refused = Spin(player, game, 10'000, 1);
+    ASSERT_TRUE(refused) << game;
+    EXPECT_EQ(refused->GetInt("can_bet"), 0) << game;
+    EXPECT_THAT(refused->GetString("message"), Not(IsEmpty())) << game;
+    EXPECT_THAT(player.ReplyNames(), IsEmpty()) << game;
+    EXPECT_EQ(player.Money(), kStartMoney) << game;
+    EXPECT_EQ(TopJackpot(player, game), jackpot) << game;
+
+    ClearDisk(server.Db());
+    const std::optional<ParamObject> accepted = Spin(player, game, 10'000, 1);
+    ASSERT_TRUE(accepted) << game;
+    EXPECT_EQ(accepted->GetInt("can_bet"), 1) << game;
+    EXPECT_EQ(accepted->GetLong("money"), player.Money()) << game;
+  }
+}
+
+// A spin that would win more than the balance can take is refused, and one that can be taken is paid.
+TEST(JackpotRooms, AtTheBalanceCapEachSpinIsAnsweredWithTheStoredBalance) {
+  Server server;
+  FakePlayer player(server, "an");
+  for (const std::string& game : kGames) {
+    player.Join(game + "_0");
+    int refusals = 0;
+    for (int spins = 0; spins < 200 && refusals == 0; ++spins) {
+      player.SetBalance(kMaxBalance);
+      const std::optional<ParamObject> answer = Spin(player, game, 100, 20);
+      ASSERT_TRUE(answer) << game << ", spin " << spins;
+      if (answer->GetInt("can_bet") == 1) {
+        EXPECT_EQ(answer->GetLong("money"), player.Money()) << game;
+        continue;
+      }
+      ++refusals;
+      EXPECT_THAT(answer->GetString("message"), Not(IsEmpty())) << game;
+      EXPECT_EQ(player.Money(), kMaxBalance) << game;
+    }
+    EXPECT_EQ(refusals, 1) << game << " never won more than the balance could take";
+  }
 }
 
 }  // namespace
