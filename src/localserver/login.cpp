@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "localserver/lobby/not_stored.h"
 #include "localserver/secrets.h"
 #include "wire/utf8.h"
 
@@ -105,7 +106,13 @@ ParamObject Register(AccountStore& accounts, const ParamObject& params) {
 
   std::optional<std::string_view> problem = NameProblem(name);
   if (!problem) problem = PasswordProblem(password);
-  if (!problem && !accounts.Create(LoginType::kNormal, name, password)) problem = "Tên đăng nhập đã có người sử dụng!";
+  try {
+    if (!problem && !accounts.Create(LoginType::kNormal, name, password)) {
+      problem = "Tên đăng nhập đã có người sử dụng!";
+    }
+  } catch (const DatabaseError& error) {
+    problem = NotStored("lobby.register", error);
+  }
   return ParamObject()
       .PutBool("is_success", !problem)
       .PutString("user_name", name)

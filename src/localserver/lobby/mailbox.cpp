@@ -1,5 +1,7 @@
 #include "localserver/lobby/mailbox.h"
 
+#include "localserver/lobby/not_stored.h"
+
 namespace zv::server {
 namespace {
 
@@ -29,19 +31,14 @@ constexpr std::pair<std::string_view, std::string_view> kNotices[] = {
      "Đừng cho ai biết mật khẩu của bạn. Zevaro không bao giờ hỏi mật khẩu qua thư hay tin nhắn."},
 };
 
-void Store(Server& server, int accountId, const Letter& letter) {
-  server.Db().Run("INSERT INTO mail (account, title, content, sent, money, diamond) VALUES (?, ?, ?, ?, ?, ?)",
-                  accountId, letter.title, letter.content, server.Time().UnixMillis(), letter.money, letter.diamond);
-}
-
 // Mail is never deleted, so an empty box is a new account's.
 void Welcome(Server& server, const Session& player) {
   if (server.Db().QueryOne("SELECT 1 FROM mail WHERE account = ? LIMIT 1", player.UserId())) return;
-  Store(server, player.UserId(),
-        {"Chào mừng bạn đến với Zevaro!",
-         "Cảm ơn bạn đã tham gia Zevaro.\n\nMón quà làm quen của chúng tôi gồm [FFE27A]50.000 Vàng[-] và "
-         "[7FDBFF]2.000 Kim Cương[-]. Chúc bạn có những giờ chơi thật vui!",
-         kWelcomeMoney, kWelcomeDiamond});
+  StoreLetter(server, player.UserId(),
+              {"Chào mừng bạn đến với Zevaro!",
+               "Cảm ơn bạn đã tham gia Zevaro.\n\nMón quà làm quen của chúng tôi gồm [FFE27A]50.000 Vàng[-] và "
+               "[7FDBFF]2.000 Kim Cương[-]. Chúc bạn có những giờ chơi thật vui!",
+               kWelcomeMoney, kWelcomeDiamond});
 }
 
 ParamObject Entry(int id, std::string_view title, std::string_view content, int64_t sent, bool isRead) {
@@ -83,20 +80,27 @@ void ListNotices(Server& server, Session& player, const ParamObject& /*params*/)
 
 // The command has no reply of its own; a gift or a refusal travels as that of a gift code.
 void ReadLetter(Server& server, Session& player, const ParamObject& params) {
+  const auto answer = [&player](bool success, std::string_view message) {
+    player.Send("get_gift_code", ParamObject().PutBool("success", success).PutString("message", message));
+  };
   const int id = params.GetInt("id");
-  Transaction transaction(server.Db());
-  const std::optional<Row> letter = server.Db().QueryOne(
-      "SELECT money, diamond, is_read FROM mail WHERE id = ? AND account = ?", id, player.UserId());
-  if (!letter)
-    return player.Send("get_gift_code", ParamObject().PutBool("success", false).PutString("message", kNotYours));
-  if (letter->Int(2) != 0) return;
-
+  std::optional<Row> letter;
+  try {
+    Transaction transaction(server.Db());
+    letter = server.Db().QueryOne("SELECT money, diamond, is_read FROM mail WHERE id = ? AND account = ?", id,
+                                  player.UserId());
+    if (letter && letter->Int(2) == 0) {
+      server.Db().Run("UPDATE mail SET is_read = 1 WHERE id = ?", id);
+      player.Earn(letter->Long(0), letter->Long(1));
+    }
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    return answer(false, NotStored("lobby.read_personal_message", error));
+  }
+  if (!letter) return answer(false, kNotYours);
   const int64_t money = letter->Long(0);
   const int64_t diamond = letter->Long(1);
-  server.Db().Run("UPDATE mail SET is_read = 1 WHERE id = ?", id);
-  player.Earn(money, diamond);
-  transaction.Commit();
-  if (money == 0 && diamond == 0) return;
+  if (letter->Int(2) != 0 || (money == 0 && diamond == 0)) return;
   player.Send("get_gift_code", ParamObject()
                                    .PutBool("success", true)
                                    .PutLong("money_change", money)
@@ -117,8 +121,13 @@ void InstallMail(Server& server) {
   server.On("lobby.read_personal_message", std::bind_front(ReadLetter, std::ref(server)));
 }
 
+void StoreLetter(Server& server, int accountId, const Letter& letter) {
+  server.Db().Run("INSERT INTO mail (account, title, content, sent, money, diamond) VALUES (?, ?, ?, ?, ?, ?)",
+                  accountId, letter.title, letter.content, server.Time().UnixMillis(), letter.money, letter.diamond);
+}
+
 void PostLetter(Server& server, int accountId, const Letter& letter) {
-  Store(server, accountId, letter);
+  StoreLetter(server, accountId, letter);
   if (Session* receiver = server.FindSession(accountId)) SendUnreadCount(server, *receiver);
 }
 

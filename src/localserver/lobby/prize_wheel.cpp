@@ -3,6 +3,7 @@
 #include <array>
 
 #include "localserver/lobby/daily.h"
+#include "localserver/lobby/not_stored.h"
 
 namespace zv::server {
 namespace {
@@ -32,16 +33,23 @@ void PrizeWheel::Open(Session& player) const {
 }
 
 void PrizeWheel::Spin(Session& player) const {
-  Transaction transaction(m_Server.Db());
-  if (!kSpins.Use(m_Server, player.UserId())) {
-    return player.Send("spine_wheel_play",
-                       ParamObject()
-                           .PutBool("success", false)
-                           .PutString("message", "Bạn đã hết lượt quay, hẹn gặp lại vào ngày mai!"));
+  std::optional<std::string_view> problem;
+  int sector = 0;
+  try {
+    Transaction transaction(m_Server.Db());
+    if (kSpins.Use(m_Server, player.UserId())) {
+      sector = m_Server.Rng().Int(0, kPrizes.size() - 1);
+      player.Earn(kPrizes[sector]);
+      transaction.Commit();
+    } else {
+      problem = "Bạn đã hết lượt quay, hẹn gặp lại vào ngày mai!";
+    }
+  } catch (const DatabaseError& error) {
+    problem = NotStored("lobby.spine_wheel_play", error);
   }
-  const int sector = m_Server.Rng().Int(0, kPrizes.size() - 1);
-  player.Earn(kPrizes[sector]);
-  transaction.Commit();
+  if (problem) {
+    return player.Send("spine_wheel_play", ParamObject().PutBool("success", false).PutString("message", *problem));
+  }
   player.Send("spine_wheel_play", ParamObject()
                                       .PutBool("success", true)
                                       .PutInt("item_id", sector)

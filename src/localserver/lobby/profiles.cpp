@@ -4,6 +4,7 @@
 #include <array>
 
 #include "localserver/lobby/mailbox.h"
+#include "localserver/lobby/not_stored.h"
 #include "localserver/login.h"
 #include "wire/utf8.h"
 
@@ -85,7 +86,11 @@ void Profiles::OnUserInfo(Session& player, const ParamObject& /*params*/) {
 void Profiles::OnChangeNick(Session& player, const ParamObject& params) {
   const std::string_view nick = Trimmed(params.GetString("new_nick"));
   Problem problem = NickProblem(nick);
-  if (!problem && !m_Server.Accounts().SetNick(player.UserId(), nick)) problem = "Tên nick này đã có người sử dụng!";
+  try {
+    if (!problem && !m_Server.Accounts().SetNick(player.UserId(), nick)) problem = "Tên nick này đã có người sử dụng!";
+  } catch (const DatabaseError& error) {
+    problem = NotStored("lobby.change_nick", error);
+  }
   player.Send("change_nick", Outcome(!problem, problem.value_or("")).PutString("new_nick", player.Nick()));
   if (!problem) onNickChosen(player);
 }
@@ -98,14 +103,22 @@ void Profiles::OnChangePassword(Session& player, const ParamObject& params) {
   } else if (!m_Server.Accounts().CheckPassword(player.UserId(), params.GetString("old_password"))) {
     problem = "Mật khẩu hiện tại không đúng!";
   }
-  if (!problem) m_Server.Accounts().SetPassword(player.UserId(), password);
+  try {
+    if (!problem) m_Server.Accounts().SetPassword(player.UserId(), password);
+  } catch (const DatabaseError& error) {
+    problem = NotStored("lobby.change_pass", error);
+  }
   player.Send("change_pass", ParamObject().PutBool("is_success", !problem).PutString("reason", problem.value_or("")));
 }
 
 void Profiles::OnRegisterPhone(Session& player, const ParamObject& params) {
   const std::string& phone = params.GetString("phone");
   if (!IsPhoneNumber(phone)) return player.Send("register_phone", Outcome(false, "Số điện thoại không hợp lệ!"));
-  m_Server.Db().Run("INSERT OR REPLACE INTO phones VALUES (?, ?)", player.UserId(), phone);
+  try {
+    m_Server.Db().Run("INSERT OR REPLACE INTO phones VALUES (?, ?)", player.UserId(), phone);
+  } catch (const DatabaseError& error) {
+    return player.Send("register_phone", Outcome(false, NotStored("lobby.register_phone", error)));
+  }
   player.Send("register_phone", Outcome(true, "Đăng ký số điện thoại thành công!"));
 }
 
@@ -117,9 +130,13 @@ void Profiles::OnExchangeDiamond(Session& player, const ParamObject& params) {
   const int id = params.GetInt("id");
   if (id < 1 || id > std::ssize(kPackGold)) return answer(false, "Gói Kim Cương này không tồn tại.");
   const int64_t gold = kPackGold[id - 1];
-  if (!m_Server.Accounts().ChangeBalance(player.UserId(), -gold, gold / kGoldPerDiamond)) {
-    return answer(false, "Bạn không đủ Vàng để đổi gói này!");
+  bool exchanged = false;
+  try {
+    exchanged = m_Server.Accounts().ChangeBalance(player.UserId(), -gold, gold / kGoldPerDiamond);
+  } catch (const DatabaseError& error) {
+    return answer(false, NotStored("lobby.exchange_diamond", error));
   }
+  if (!exchanged) return answer(false, "Bạn không đủ Vàng để đổi gói này!");
   answer(true, "Đổi Kim Cương thành công!");
 }
 
@@ -132,7 +149,13 @@ void Profiles::OnBroadcast(Session& player, const ParamObject& params) {
   if (message.empty() || wire::CountCharacters(message) > kLongestBroadcast) {
     return refuse("Nội dung Loa lớn phải dài từ 1 đến 200 ký tự!");
   }
-  if (!player.Pay(kBroadcastFee)) return refuse("Bạn không đủ Vàng để dùng Loa lớn!");
+  bool paid = false;
+  try {
+    paid = player.Pay(kBroadcastFee);
+  } catch (const DatabaseError& error) {
+    return refuse(NotStored("lobby.speaker_all_server", error));
+  }
+  if (!paid) return refuse("Bạn không đủ Vàng để dùng Loa lớn!");
 
   ParamObject notice;
   notice.PutBool("success", true).PutString("message", message).PutString("nick_name", player.Nick());

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "localserver/lobby/daily.h"
+#include "localserver/lobby/not_stored.h"
 
 namespace zv::server {
 namespace {
@@ -45,7 +46,11 @@ class Rewards {
     if (m_Watching.erase(player.UserId()) == 0) {
       return player.Send("get_gift_by_ads", Outcome(false, "Bạn chưa xem video quảng cáo!"));
     }
-    player.Earn(kAdGold);
+    try {
+      player.Earn(kAdGold);
+    } catch (const DatabaseError& error) {
+      return player.Send("get_gift_by_ads", Outcome(false, NotStored("lobby.get_gift_by_ads", error)));
+    }
     m_NextAd[player.UserId()] = m_Server.Time().Now() + kSecondsBetweenAds;
     player.Send("get_gift_by_ads", Outcome(true, "Bạn nhận được 1.500 Vàng!")
                                        .PutInt("time_wait_ads", kSecondsBetweenAds)
@@ -56,12 +61,19 @@ class Rewards {
   }
 
   void PayForShare(Session& player) {
-    Transaction transaction(m_Server.Db());
-    if (!kShares.Use(m_Server, player.UserId())) {
-      return player.Send("share_link_success", Outcome(false, "Hôm nay bạn đã nhận quà chia sẻ rồi!"));
+    std::optional<std::string_view> problem;
+    try {
+      Transaction transaction(m_Server.Db());
+      if (kShares.Use(m_Server, player.UserId())) {
+        player.Earn(kShareGold, kShareDiamond);
+        transaction.Commit();
+      } else {
+        problem = "Hôm nay bạn đã nhận quà chia sẻ rồi!";
+      }
+    } catch (const DatabaseError& error) {
+      problem = NotStored("lobby.share_link_success", error);
     }
-    player.Earn(kShareGold, kShareDiamond);
-    transaction.Commit();
+    if (problem) return player.Send("share_link_success", Outcome(false, *problem));
     player.Send("share_link_success",
                 Outcome(true, "Cảm ơn bạn đã chia sẻ! Bạn nhận được 10.000 Vàng và 100 Kim Cương.")
                     .PutLong("money", player.Money())

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "localserver/lobby/mailbox.h"
+#include "localserver/lobby/not_stored.h"
 #include "localserver/secrets.h"
 
 namespace zv::server {
@@ -38,32 +39,37 @@ std::optional<int> GoldFor(std::string_view receipt) {
   return std::nullopt;
 }
 
-void CreditReceipt(Server& server, Session& player, const std::string& receipt) {
-  const auto answer = [&player](bool success, std::string_view message) {
-    player.Send(
-        "purchase_iap",
-        ParamObject().PutBool("is_success", success).PutLong("money", player.Money()).PutString("message", message));
-  };
+// Returns the reason for refusing, if there is one.
+std::optional<std::string_view> CreditReceipt(Server& server, Session& player, const std::string& receipt) {
   const std::optional<int> gold = GoldFor(receipt);
-  if (!gold) return answer(false, "Hóa đơn không hợp lệ!");
-  Transaction transaction(server.Db());
-  if (server.Db().Run("INSERT OR IGNORE INTO receipts VALUES (?, ?)", Fingerprint(receipt), player.UserId()) == 0) {
-    return answer(false, "Vàng của hóa đơn này đã được cộng trước đó.");
+  if (!gold) return "Hóa đơn không hợp lệ!";
+  try {
+    Transaction transaction(server.Db());
+    if (server.Db().Run("INSERT OR IGNORE INTO receipts VALUES (?, ?)", Fingerprint(receipt), player.UserId()) == 0) {
+      return "Vàng của hóa đơn này đã được cộng trước đó.";
+    }
+    player.Earn(*gold);
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    return NotStored("lobby.purchase_iap", error);
   }
-  player.Earn(*gold);
-  transaction.Commit();
-  answer(true, "Nạp Vàng thành công!");
+  return std::nullopt;
 }
 
 std::string_view SellCard(Server& server, Session& player, int id) {
   if (id < 1 || id > kCardCount) return "Loại thẻ này không tồn tại!";
-  Transaction transaction(server.Db());
-  if (!player.Pay(CardFee(id))) return "Bạn không đủ Vàng để đổi thẻ này!";
-  PostLetter(server, player.UserId(),
-             {fmt::format("Thẻ {} {}K", kCardNetworks[(id - 1) / kCardValues.size()], CardValue(id) / 1000),
-              fmt::format("Mã thẻ: THU-NGHIEM-{}\nĐây là thẻ thử nghiệm, không nạp được vào điện thoại.",
-                          server.Rng().Int(100'000, 999'999))});
-  transaction.Commit();
+  try {
+    Transaction transaction(server.Db());
+    if (!player.Pay(CardFee(id))) return "Bạn không đủ Vàng để đổi thẻ này!";
+    StoreLetter(server, player.UserId(),
+                {fmt::format("Thẻ {} {}K", kCardNetworks[(id - 1) / kCardValues.size()], CardValue(id) / 1000),
+                 fmt::format("Mã thẻ: THU-NGHIEM-{}\nĐây là thẻ thử nghiệm, không nạp được vào điện thoại.",
+                             server.Rng().Int(100'000, 999'999))});
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    return NotStored("lobby.exchange_gift", error);
+  }
+  SendUnreadCount(server, player);
   return "Đổi thẻ thành công! Mã thẻ đã được gửi vào hộp thư của bạn.";
 }
 
@@ -82,7 +88,11 @@ void SendPriceLists(Session& player) {
 void InstallShop(Server& server) {
   server.Db().AddSchema(kSchema);
   server.On("lobby.purchase_iap", [&server](Session& player, const ParamObject& params) {
-    CreditReceipt(server, player, params.GetString("receipt"));
+    const std::optional<std::string_view> problem = CreditReceipt(server, player, params.GetString("receipt"));
+    player.Send("purchase_iap", ParamObject()
+                                    .PutBool("is_success", !problem)
+                                    .PutLong("money", player.Money())
+                                    .PutString("message", problem.value_or("Nạp Vàng thành công!")));
   });
   server.On("lobby.exchange_gift", [&server](Session& player, const ParamObject& params) {
     const std::string_view message = SellCard(server, player, params.GetInt("id"));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "localserver/lobby/mailbox.h"
+#include "localserver/lobby/not_stored.h"
 #include "wire/utf8.h"
 
 namespace zv::server {
@@ -36,14 +37,21 @@ std::optional<std::string_view> Transfer(Server& server, Session& sender, const 
 
   const int64_t money = type == kGold ? amount : 0;
   const int64_t diamond = amount - money;
-  Transaction transaction(server.Db());
-  if (!sender.Pay(money, diamond)) return "Số dư của bạn không đủ!";
-  if (!server.Accounts().ChangeBalance(receiver->id, money, diamond)) return "Người nhận không thể nhận thêm!";
   const std::string title = fmt::format("Bạn nhận được {} {}", amount, type == kGold ? "Vàng" : "Kim Cương");
-  PostLetter(server, receiver->id,
-             {title, fmt::format("{} nhắn: {}", sender.Nick(), wire::FirstCharacters(message, kLongestMessage))});
-  transaction.Commit();
-  if (Session* present = server.FindSession(receiver->id)) Announce(*present, title);
+  try {
+    Transaction transaction(server.Db());
+    if (!sender.Pay(money, diamond)) return "Số dư của bạn không đủ!";
+    if (!server.Accounts().ChangeBalance(receiver->id, money, diamond)) return "Người nhận không thể nhận thêm!";
+    StoreLetter(server, receiver->id,
+                {title, fmt::format("{} nhắn: {}", sender.Nick(), wire::FirstCharacters(message, kLongestMessage))});
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    return NotStored("lobby.transaction_money_user", error);
+  }
+  if (Session* present = server.FindSession(receiver->id)) {
+    SendUnreadCount(server, *present);
+    Announce(*present, title);
+  }
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "localserver/lobby/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server::puzzle {
@@ -93,10 +94,14 @@ void PuzzleRoom::Answer(Session& player, const ParamObject& params, bool isMain)
 
   const int reward = isMain ? LevelReward(turn->level) : PieceReward(turn->level);
   progress.solved = true;
-  Transaction transaction(m_Server.Db());
-  m_Progress.Save(player.UserId(), turn->level, word, progress);
-  player.Earn(0, reward);
-  transaction.Commit();
+  try {
+    Transaction transaction(m_Server.Db());
+    m_Progress.Save(player.UserId(), turn->level, word, progress);
+    player.Earn(0, reward);
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    return Refuse(player, reply, NotStored(isMain ? "bat_chu.bat_chu_answer_m" : "bat_chu.bat_chu_answer_c", error));
+  }
 
   ParamObject verdict;
   verdict.PutBool("is_success", true).PutString("message", "Chính xác! Đáp án là " + WordOf(*turn, word).answer);
@@ -118,13 +123,20 @@ void PuzzleRoom::Help(Session& player, const ParamObject& params, bool isMain) {
     return Refuse(player, kLevelReply, "Không còn chữ sai nào để bớt nữa!");
   }
 
-  Transaction transaction(m_Server.Db());
-  if (!player.Pay(isMain ? kMainHintPrice : kPieceHintPrice)) {
-    return Refuse(player, kLevelReply, "Bạn không đủ Vàng để dùng trợ giúp!");
+  std::optional<std::string_view> problem;
+  try {
+    Transaction transaction(m_Server.Db());
+    if (player.Pay(isMain ? kMainHintPrice : kPieceHintPrice)) {
+      ++progress.hints;
+      m_Progress.Save(player.UserId(), turn->level, word, progress);
+      transaction.Commit();
+    } else {
+      problem = "Bạn không đủ Vàng để dùng trợ giúp!";
+    }
+  } catch (const DatabaseError& error) {
+    problem = NotStored(isMain ? "bat_chu.help_m" : "bat_chu.help_c", error);
   }
-  ++progress.hints;
-  m_Progress.Save(player.UserId(), turn->level, word, progress);
-  transaction.Commit();
+  if (problem) return Refuse(player, kLevelReply, *problem);
   SendHintReceipt(player);
   player.Send(kLevelReply, DescribeLevel(*turn));
 }

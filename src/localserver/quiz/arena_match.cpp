@@ -1,6 +1,7 @@
 // An arena match from its first question to its podium.
 #include <algorithm>
 
+#include "localserver/guarded.h"
 #include "localserver/quiz/arena.h"
 #include "localserver/server.h"
 
@@ -34,9 +35,12 @@ constexpr double kSlowestBot = 10;
 void Arena::Start() {
   m_Match = m_Questions.Draw(kQuestions / kQuizDifficulties, m_Server.Rng());
   m_Number = 0;
-  for (const Contestant& contestant : m_Contestants) {
-    if (contestant.session) m_Records.Update(contestant.id, [](QuizRecord& record) { ++record.arenaMatches; });
-  }
+  // A record that cannot be kept stops no match.
+  Guarded("arena record", [this] {
+    for (const Contestant& contestant : m_Contestants) {
+      if (contestant.session) m_Records.Update(contestant.id, [](QuizRecord& record) { ++record.arenaMatches; });
+    }
+  });
   Ask();
 }
 
@@ -175,12 +179,14 @@ void Arena::Score(Contestant& contestant) {
   }
   if (!contestant.session) return;
   contestant.mayRevive = !right && m_Number < kQuestions && !contestant.lifelines.IsUsed(kRevive);
-  m_Records.Update(contestant.id, [&](QuizRecord& record) {
-    ++record.arenaAnswers;
-    if (!right) return;
-    ++record.arenaRight;
-    record.bestQuestion = std::max(record.bestQuestion, m_Number);
-    record.totalExp += kExpPerRightAnswer;
+  Guarded("arena record", [&] {
+    m_Records.Update(contestant.id, [&](QuizRecord& record) {
+      ++record.arenaAnswers;
+      if (!right) return;
+      ++record.arenaRight;
+      record.bestQuestion = std::max(record.bestQuestion, m_Number);
+      record.totalExp += kExpPerRightAnswer;
+    });
   });
 }
 
@@ -207,16 +213,22 @@ void Arena::Finish() {
   m_Timers.After(kPodiumSeconds, [this] { Reset(); });
 }
 
+// A prize that cannot be stored is not given, and the podium shows it as nothing.
 ParamObject Arena::Reward(const Contestant& winner, int place) {
-  const Prize prize = kPrizes[place];
+  Prize prize = kPrizes[place];
   if (winner.session) {
-    Transaction transaction(m_Server.Db());
-    winner.session->Earn(prize.gold);
-    m_Records.Update(winner.id, [&](QuizRecord& record) {
-      ++record.arenaPlaces[place];
-      record.totalExp += prize.exp;
-    });
-    transaction.Commit();
+    try {
+      Transaction transaction(m_Server.Db());
+      winner.session->Earn(prize.gold);
+      m_Records.Update(winner.id, [&](QuizRecord& record) {
+        ++record.arenaPlaces[place];
+        record.totalExp += prize.exp;
+      });
+      transaction.Commit();
+    } catch (const DatabaseError& error) {
+      fmt::print(stderr, "server: arena prize: {}\n", error.what());
+      prize = {};
+    }
   }
   return Describe(winner)
       .PutInt("money_win", prize.gold)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "localserver/lobby/not_stored.h"
+
 namespace zv::server {
 namespace {
 
@@ -81,7 +83,13 @@ ParamArray Lifelines::Describe(std::span<const LifelineOffer> offers, const Sess
 ParamObject Lifelines::Buy(const LifelineOffer* offer, Session& player, const QuizQuestion& question, Random& random) {
   if (!offer) return Refused("Lúc này không thể dùng sự trợ giúp đó.");
   if (IsUsed(*offer)) return Refused("Bạn đã dùng sự trợ giúp này rồi.");
-  if (!player.Pay(offer->price)) return Refused("Bạn không đủ vàng để dùng sự trợ giúp này.");
+  bool paid = false;
+  try {
+    paid = player.Pay(offer->price);
+  } catch (const DatabaseError& error) {
+    return Refused(NotStored(offer->id, error));
+  }
+  if (!paid) return Refused("Bạn không đủ vàng để dùng sự trợ giúp này.");
   m_Used.insert(offer->id);
   ParamObject reply = Granted(player).PutString("id", offer->id);
   Advise(reply, offer->id, question, random);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "localserver/guarded.h"
+#include "localserver/lobby/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -46,7 +48,13 @@ void SoloGame::Play(int bet) {
   if (std::ranges::count(kBets, bet) == 0) return reply(Refused("Gói câu hỏi này không tồn tại."));
   std::vector<QuizQuestion> questions = m_Questions.Draw(kRungs / kQuizDifficulties, m_Server.Rng());
   const int price = bet == kBets.front() ? 0 : bet;
-  if (!m_Player.Pay(price)) return reply(Refused("Bạn không đủ vàng để chơi gói câu hỏi này."));
+  bool paid = false;
+  try {
+    paid = m_Player.Pay(price);
+  } catch (const DatabaseError& error) {
+    return reply(Refused(NotStored("mivo.mivo_play_solo", error)));
+  }
+  if (!paid) return reply(Refused("Bạn không đủ vàng để chơi gói câu hỏi này."));
   m_Match = Match{.bet = bet, .questions = std::move(questions), .gold = -price};
   reply(Granted(m_Player));
   m_Timers.After(kOpeningSeconds, [this] { Ask(); });
@@ -97,10 +105,19 @@ void SoloGame::Answer(int selected) {
   const double seconds = kAnswerSeconds - TimeLeft();
   const int levelBefore = m_Records.Get(m_Player.UserId()).Level();
 
-  Transaction transaction(m_Server.Db());
-  const int amount = Settle(right);
-  const QuizRecord record = Record(right);
-  transaction.Commit();
+  // Nothing of the answer counts unless all of it is stored: the question waits on for one that is.
+  int amount = 0;
+  QuizRecord record;
+  const int exp = match.exp;
+  try {
+    Transaction transaction(m_Server.Db());
+    amount = Settle(right);
+    record = Record(right);
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    match.exp = exp;
+    return m_Player.Send(kReply, Refused(NotStored("mivo.mivo_user_answer_solo", error)));
+  }
 
   ParamObject reply = record.AddTo(Granted(m_Player))
                           .PutInt("selected", selected)
@@ -144,7 +161,8 @@ QuizRecord SoloGame::Record(bool right) {
 }
 
 void SoloGame::TimeOut() {
-  Record(false);
+  // The match ends even if the record cannot be kept.
+  Guarded("solo record", [this] { Record(false); });
   m_Match->seconds += kAnswerSeconds;
   Finish(fmt::format("Hết giờ! Đáp án đúng là: {}.", Current().answers[Current().right]));
 }

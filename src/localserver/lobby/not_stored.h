@@ -1,0 +1,20 @@
+// For a request whose writes the database refused, the disk being full say: nothing of it has happened.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "localserver/database.h"
+#include "localserver/session.h"
+
+namespace zv::server {
+
+// Says on standard error, as Guarded would, why the request's writes failed, and returns what the player is told.
+inline std::string_view NotStored(std::string_view request, const DatabaseError& error) {
+  fmt::print(stderr, "server: {}: {}\n", request, error.what());
+  return kNotStored;
+}
+
+}  // namespace zv::server
