@@ -17,6 +17,10 @@ void Outbox::Deliver(const GameRoom& room) {
   }
 }
 
+void GameRoom::Report(const std::exception& error) const {
+  fmt::print(stderr, "server: {}: {}\n", m_Name, error.what());
+}
+
 GameRoom::GameRoom(Server& server, std::string name)
     : m_Server(server), m_Timers(server.Time()), m_Name(std::move(name)) {}
 

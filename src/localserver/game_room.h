@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ class GameRoom {
   void Broadcast(std::string_view reply, const ParamObject& params = {}, const Session* except = nullptr);
   // For a leave command or a kick: OnLeave runs, and the client is told nothing. Does nothing for a non-member.
   void Remove(Session& player);
+  // Says on standard error, under the room's name, why something could not be done.
+  void Report(const std::exception& error) const;
 
  protected:
   // Takes a command by its full name, such as "game.fight". A later handler replaces an earlier one.

@@ -22,6 +22,7 @@
 #include <map>
 
 #include "localserver/host.h"
+#include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
 #include "tests/platform/scratch.h"
 
@@ -111,6 +112,58 @@ TEST(HeldStakes, AStakeThatWasSettledIsNotGivenBackAtTheNextStart) {
   }
 }
 
+// The disk fills up while a round is being played, so that its settlement cannot be stored. Nobody hears of a result,
+// the stakes go back once writes succeed again, and the next round is played and settled as usual.
+TEST(HeldStakes, ASettlementThatCannotBeStoredTellsNothingAndTheRoomGoesOn) {
+  struct Room {
+    const Game& game;
+    std::vector<std::string> results;  // what a settlement sends a player
+    std::string nextRound;             // what comes to a player once the next round has begun
+  };
+  const Game baCay{"Ba Cây", [](FakePlayer& player) {
+                     SitDown(player, "bacay_0");
+                     player.Await("start_bet_money");
+                   }};
+  const Room rooms[] = {
+      {kGames[0], {"minigame_taixiu_finish_match"}, "minigame_taixiu_new_match"},
+      {kGames[1], {"baucua_finish_match"}, "baucua_new_match"},
+      {kGames[2], {"finish_match", "update_history"}, "begin_bet"},
+      {kGames[3], {"finish_match", "finish_by_fold"}, "new_match"},
+      {baCay, {"finish_match"}, "new_match"},
+  };
+  for (const Room& room : rooms) {
+    const char* name = room.game.name;
+    FailingDisk disk;
+    const scratch::Folder folder;
+    Server server({.dataDir = folder.Path()});
+    FakePlayer player(server, "an");
+    room.game.stake(player);
+    const int64_t staked = player.Money();
+    player.Clear();
+
+    testing::internal::CaptureStderr();
+    disk.Fill();
+    player.Await(room.nextRound);
+    for (const std::string& result : room.results) EXPECT_FALSE(player.Has(result)) << name << ": " << result;
+    EXPECT_EQ(player.Money(), staked) << name;
+    disk.MakeRoom();
+    server.Advance(0);
+    EXPECT_EQ(player.Money(), kStartMoney) << name;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("database or disk is full")) << name;
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("rollback"))) << name;
+
+    player.Clear();
+    room.game.stake(player);
+    bool settled = false;
+    for (double waited = 0; !settled && waited < 120; waited += 0.5) {
+      server.Advance(0.5);
+      settled = std::ranges::any_of(room.results, [&](const std::string& result) { return player.Has(result); });
+    }
+    EXPECT_TRUE(settled) << name;
+  }
+}
+
 // A Tài Xỉu stake that a running server holds, while other servers start on its data.
 class StakeOnARunningServer : public testing::Test {
  protected:
@@ -136,6 +189,18 @@ class StakeOnARunningServer : public testing::Test {
 TEST_F(StakeOnARunningServer, AnotherServerOnTheSameDataGivesNothingBack) {
   for (int start = 0; start < 2; ++start) {
     Server another(m_Options);
+    EXPECT_EQ(MoneyOf(another, "an"), m_Staked);
+  }
+  ExpectSettledOnce();
+}
+
+// A server whose folder holds files of its own and only a link to the running server's database shares that database
+// all the same.
+TEST_F(StakeOnARunningServer, AnotherServerThatReachesTheDatabaseThroughALinkGivesNothingBack) {
+  const scratch::Folder other;
+  std::filesystem::create_symlink(m_Folder.Path() / "server.sqlite", other.Path() / "server.sqlite");
+  for (int start = 0; start < 2; ++start) {
+    Server another({.dataDir = other.Path()});
     EXPECT_EQ(MoneyOf(another, "an"), m_Staked);
   }
   ExpectSettledOnce();
@@ -274,7 +339,9 @@ TEST(HeldStakes, AWinThatCannotBeCreditedGoesBackAndTheRestOfTheRoundIsSettled) 
       EXPECT_EQ(players[i].Money(), expected[bettor.name]) << bettor.name;
       const std::optional<ParamObject> finish = players[i].TryTake("minigame_taixiu_finish_match");
       EXPECT_TRUE(finish) << bettor.name;
-      if (finish) EXPECT_EQ(finish->GetLong("m"), expected[bettor.name]) << bettor.name;
+      if (finish) {
+        EXPECT_EQ(finish->GetLong("m"), expected[bettor.name]) << bettor.name;
+      }
       if (finish && bettor.capped && !bettor.filledUp && won) {
         EXPECT_EQ(finish->GetLong("mw"), 0);
         EXPECT_EQ(finish->GetLong("mr"), bettor.stake);

@@ -136,5 +136,58 @@ TEST_F(XocDiaTable, AWinThatABalanceCannotTakeGivesTheStakesThatItWouldHaveSettl
   EXPECT_GT(givenBack[1], 0);
 }
 
+// A loser whose balance is filled up after betting cannot have back what the bank could not cover, and is given back
+// all that they staked. What they staked then funds the bank no more, and the host, who has all but nothing, must still
+// pay no more than they have: every change told is the account's own, and together they make no money.
+TEST_F(XocDiaTable, AHostWhoCannotCoverTheLossThatAGivenBackLoserLeavesPaysOnlyWhatTheyHave) {
+  FakePlayer cuong(m_Server, "cuong");
+  cuong.Join("xocdia_0");
+  cuong.Send("game.get_table_info");
+  cuong.Send("game.player_seat", ParamObject().PutInt("seat", 6));
+  m_Binh.Send("game.player_register_host");
+  for (int match = 0; match < 12; ++match) {
+    m_An.Await("begin_bet");
+    m_Binh.SetBalance(10'000);
+    m_An.SetBalance(1'000'000);
+    cuong.SetBalance(1'000'000);
+    for (int chip = 0; chip < 2; ++chip) {
+      ASSERT_TRUE(Bet(m_An, 1, 0, 100'000));
+      ASSERT_TRUE(Bet(cuong, 1, 1, 100'000));
+    }
+    // Beyond what the bank can cover, so that it comes back.
+    ASSERT_TRUE(Bet(cuong, 0, 4, 100'000));
+    cuong.SetBalance(kMaxBalance);
+
+    const ParamObject finish = m_An.Await("finish_match");
+    std::map<int, ParamObject> results = ResultsBySeat(finish);
+    EXPECT_EQ(m_An.Money(), 1'000'000 + results[0].GetLong("money_change")) << "match " << match;
+    EXPECT_EQ(cuong.Money(), kMaxBalance + results[6].GetLong("money_change")) << "match " << match;
+    EXPECT_EQ(m_Binh.Money(), 10'000 + results[3].GetLong("money_change")) << "match " << match;
+    // Enough to stay the host.
+    m_Binh.SetBalance(1'000'000);
+  }
+}
+
+// A door is not sold while a stake on it cannot go back to its player: it stays, and is sold once it can go back.
+TEST_F(XocDiaTable, ADoorIsSoldOnlyWhenItsStakesCanGoBack) {
+  m_Binh.Send("game.player_register_host");
+  m_An.Await("begin_bet");
+  ASSERT_TRUE(Bet(m_An, 0, 4, 1000));
+  m_An.SetBalance(kMaxBalance);
+  m_An.Await("ban_cua");
+  m_An.TakeAll("dat_lai");
+  m_Binh.Send("game.player_ban_cua", Stake(0, 4, 1000));
+  EXPECT_FALSE(m_Binh.Take("player_ban_cua").GetBool("is_success"));
+  EXPECT_FALSE(m_An.Has("dat_lai"));
+  EXPECT_EQ(m_An.Money(), kMaxBalance);
+
+  m_An.SetBalance(kMaxBalance - 1000);
+  m_Binh.Send("game.player_ban_cua", Stake(0, 4, 1000));
+  EXPECT_TRUE(m_Binh.Take("player_ban_cua").GetBool("is_success"));
+  const std::vector<ParamObject> returns = m_An.TakeAll("dat_lai");
+  EXPECT_EQ(std::ranges::count_if(returns, [](const ParamObject& r) { return r.GetInt("seat") == 0; }), 1);
+  EXPECT_EQ(m_An.Money(), kMaxBalance);
+}
+
 }  // namespace
 }  // namespace zv::server

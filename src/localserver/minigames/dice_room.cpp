@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "localserver/guarded.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -42,7 +43,8 @@ int64_t DiceRoom::ReturnStakes(int userId) { return m_Server.Stakes().ReturnAll(
 bool DiceRoom::TakeStake(int userId, int64_t amount) { return m_Server.Stakes().Take(userId, Name(), m_Round, amount); }
 
 void DiceRoom::OnJoin(Session& player) {
-  PayHeldWinnings(player);
+  // While writes fail, the winnings wait for another return.
+  Guarded("held winnings", [&] { PayHeldWinnings(player); });
   if (m_Phase == Phase::kAsleep) Wake();
 }
 
@@ -87,12 +89,22 @@ void DiceRoom::ThrowDice() {
   AnnounceThrow();
 }
 
+// A settlement that cannot be stored tells nobody anything, and gives the stakes back; the next round comes all the
+// same.
 void DiceRoom::FinishRound() {
   m_Phase = Phase::kSettled;
-  Transaction transaction(m_Server.Db());
-  Settle();
-  m_Server.Stakes().Settle(Name(), m_Round);
-  transaction.Commit();
+  Outbox outbox;
+  try {
+    Transaction transaction(m_Server.Db());
+    Settle(outbox);
+    m_Server.Stakes().Settle(Name(), m_Round);
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    Report(error);
+    m_Server.Stakes().Abandon(Name(), m_Round);
+    return;
+  }
+  outbox.Deliver(*this);
 }
 
 void DiceRoom::RecordThrow() {

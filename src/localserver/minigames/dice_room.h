@@ -38,9 +38,10 @@ class DiceRoom : public GameRoom {
   // Once a second while betting is open.
   virtual void PlaceBotBets() = 0;
   virtual void AnnounceThrow() = 0;
-  // Pays out what the stakes have won, and where a payout cannot be made gives the stakes back instead. What the round
-  // still holds is struck off in the same transaction.
-  virtual void Settle() = 0;
+  // Pays out what the stakes have won, and where a payout cannot be made gives the stakes back instead, within the
+  // transaction that strikes off what the round still holds. What the players are told goes to the outbox, to be sent
+  // once that is stored.
+  virtual void Settle(Outbox& outbox) = 0;
 
   int64_t Round() const { return m_Round; }
   bool IsBetting() const { return m_Phase == Phase::kBetting; }

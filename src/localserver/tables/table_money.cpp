@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "localserver/guarded.h"
 #include "localserver/server.h"
 #include "localserver/tables/table_room.h"
 
@@ -35,14 +36,19 @@ bool TableRoom::Credit(int seat, int64_t amount) {
   return ChangeMoney(m_Server.Accounts(), m_Seats[seat], amount);
 }
 
-int64_t TableRoom::Transfer(int from, int to, int64_t amount) {
-  Transaction transaction(m_Server.Db());
-  const int64_t taken = std::clamp<int64_t>(amount, 0, Balance(from));
-  // Credited first: a credit that fails changes nothing, a bot's included.
-  if (!Credit(to, taken)) return 0;
-  Collect(from, taken);
-  transaction.Commit();
-  return taken;
+int64_t TableRoom::Transfer(int from, int to, int64_t amount) try {
+  int64_t taken = 0;
+  const bool moved = AsOne([&] {
+    taken = std::clamp<int64_t>(amount, 0, Balance(from));
+    // Credited first: a credit that fails changes nothing.
+    if (!Credit(to, taken)) return false;
+    Collect(from, taken);
+    return true;
+  });
+  return moved ? taken : 0;
+} catch (const DatabaseError& error) {
+  Report(error);
+  return 0;
 }
 
 bool TableRoom::AsOne(const std::function<bool()>& work) {
@@ -90,12 +96,27 @@ int64_t TableRoom::ReturnAllStakes(int seat, int64_t staked) {
 
 void TableRoom::SettleStakes() { m_Server.Stakes().Settle(Name(), m_Match); }
 
+void TableRoom::PayOutGivingBack(const std::function<bool()>& payOut, const std::vector<bool>& givenBack) {
+  for (auto setApart = std::ranges::count(givenBack, true); !AsOne(payOut);) {
+    const auto nowSetApart = std::ranges::count(givenBack, true);
+    if (nowSetApart == setApart) throw std::logic_error("a payout failed and set nobody apart");
+    setApart = nowSetApart;
+  }
+}
+
+void TableRoom::AbandonMatch(double pauseSeconds) {
+  m_Server.Stakes().Abandon(Name(), m_Match);
+  EndMatch(pauseSeconds);
+}
+
 void TableRoom::RecordResult(int seat, int64_t moneyChange) {
   if (m_Seats[seat].isBot) return;
-  m_Server.Db().Run(
-      "INSERT INTO table_records VALUES (?1, ?2, ?3 > 0, ?3 < 0, ?3 = 0) ON CONFLICT (user_id, game_id) DO UPDATE "
-      "SET win = win + excluded.win, lose = lose + excluded.lose, draw = draw + excluded.draw",
-      m_Seats[seat].userId, m_Rules.gameId, moneyChange);
+  Guarded("statistics", [&] {
+    m_Server.Db().Run(
+        "INSERT INTO table_records VALUES (?1, ?2, ?3 > 0, ?3 < 0, ?3 = 0) ON CONFLICT (user_id, game_id) DO UPDATE "
+        "SET win = win + excluded.win, lose = lose + excluded.lose, draw = draw + excluded.draw",
+        m_Seats[seat].userId, m_Rules.gameId, moneyChange);
+  });
 }
 
 }  // namespace zv::server

@@ -104,7 +104,8 @@ class TableRoom : public GameRoom {
   int64_t Collect(int seat, int64_t amount);
   // False, with nothing credited, if a person's balance cannot take it.
   [[nodiscard]] bool Credit(int seat, int64_t amount);
-  // Collect and Credit as one transaction. Nothing moves if the receiver's balance cannot take it.
+  // Collect and Credit as one transaction. Nothing moves if the receiver's balance cannot take it, or if it cannot be
+  // stored.
   int64_t Transfer(int from, int to, int64_t amount);
   // Runs `work` as one transaction that takes in the bots' money too: if it returns false or throws, nothing of it
   // stays done.
@@ -121,7 +122,16 @@ class TableRoom : public GameRoom {
   int64_t ReturnAllStakes(int seat, int64_t staked);
   // Strikes off what the match still holds, in the transaction that pays out what the stakes have won.
   void SettleStakes();
-  // Counts a win, a draw or a loss in a person's statistics.
+  // Pays a settlement out with AsOne, leaving out whoever cannot be paid. A try that fails must set apart at least one
+  // more seat in `givenBack`, whose stakes are then to be given back, and the next try leaves it out. There are only
+  // so many seats, and a try that leaves everyone out moves no money and cannot fail, so the tries come to an end; one
+  // that fails and sets nobody apart would go on for ever, and throws instead.
+  void PayOutGivingBack(const std::function<bool()>& payOut, const std::vector<bool>& givenBack);
+  // For a match whose money could not be stored: nobody hears of a result, what people have staked goes back, now or
+  // once writes succeed again, and after the pause the table moves on. The game gives its bots' stakes back itself.
+  void AbandonMatch(double pauseSeconds);
+  // Counts a win, a draw or a loss in a person's statistics. The money does not wait for it: while writes fail, the
+  // result goes uncounted.
   void RecordResult(int seat, int64_t moneyChange);
 
   const TableRules m_Rules;

@@ -139,15 +139,17 @@ void BaCayRoom::Finish() {
 
   // A person whose balance cannot take what they have won has played for nothing, and so has everyone who has lost to
   // a banker whose balance cannot take what the bank has won.
-  std::vector<bacay::Player> bets = m_Players;
+  std::vector<bool> givenBack(m_Players.size());
   std::vector<int64_t> changes;
   const auto payOut = [&] {
+    std::vector<bacay::Player> bets = m_Players;
+    for (size_t i = 0; i < bets.size(); ++i) bets[i].bet = givenBack[i] ? 0 : bets[i].bet;
     changes = bacay::Settle(bets, m_Host);
     for (size_t i = 0; i < bets.size(); ++i) Collect(bets[i].seat, std::max<int64_t>(-changes[i], 0));
     for (size_t i = 0; i < bets.size(); ++i) {
       if (Credit(bets[i].seat, std::max<int64_t>(changes[i], 0))) continue;
       for (size_t j = 0; j < bets.size(); ++j) {
-        if (bets[i].seat == m_Host ? changes[j] < 0 : j == i) bets[j].bet = 0;
+        if (bets[i].seat == m_Host ? changes[j] < 0 : j == i) givenBack[j] = true;
       }
       return false;
     }
@@ -155,21 +157,27 @@ void BaCayRoom::Finish() {
   };
 
   ParamArray results;
-  Transaction transaction(m_Server.Db());
-  while (!AsOne(payOut)) {
+  try {
+    Transaction transaction(m_Server.Db());
+    PayOutGivingBack(payOut, givenBack);
+    for (size_t i = 0; i < m_Players.size(); ++i) {
+      const bacay::Player& player = m_Players[i];
+      RecordResult(player.seat, changes[i]);
+      results.push_back(ParamObject()
+                            .PutInt("seat", player.seat)
+                            .PutIntArray("cards", player.cards)
+                            .PutBool("is_three_of_kind", bacay::IsThreeOfKind(player.cards))
+                            .PutLong("total_money", Balance(player.seat))
+                            .PutInt("total_point", bacay::Points(player.cards))
+                            .PutLong("money_change", changes[i]));
+    }
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    // Nothing is taken before the settlement, so nothing has moved.
+    Report(error);
+    m_Players.clear();
+    return AbandonMatch(pause);
   }
-  for (size_t i = 0; i < m_Players.size(); ++i) {
-    const bacay::Player& player = m_Players[i];
-    RecordResult(player.seat, changes[i]);
-    results.push_back(ParamObject()
-                          .PutInt("seat", player.seat)
-                          .PutIntArray("cards", player.cards)
-                          .PutBool("is_three_of_kind", bacay::IsThreeOfKind(player.cards))
-                          .PutLong("total_money", Balance(player.seat))
-                          .PutInt("total_point", bacay::Points(player.cards))
-                          .PutLong("money_change", changes[i]));
-  }
-  transaction.Commit();
 
   Broadcast("finish_match", ParamObject().PutArray("game_result", std::move(results)));
   m_NextBanker = m_Seats[bacay::NextBanker(m_Players, m_Host)].userId;

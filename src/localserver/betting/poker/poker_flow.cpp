@@ -53,7 +53,19 @@ void PokerRoom::StartMatch() {
   m_Dealer = players.back().seat;
 
   m_Hand.emplace(std::move(players), m_Rules.fee, ShuffledDeck());
-  for (const Player& player : m_Hand->Players()) Stake(player.seat, player.staked);
+  // People's blinds first: if one cannot be stored, no bot has paid yet.
+  try {
+    for (const Player& player : m_Hand->Players()) {
+      if (!m_Seats[player.seat].isBot) Stake(player.seat, player.staked);
+    }
+  } catch (const DatabaseError& error) {
+    Report(error);
+    m_Hand.reset();
+    return AbandonMatch(0);
+  }
+  for (const Player& player : m_Hand->Players()) {
+    if (m_Seats[player.seat].isBot) Stake(player.seat, player.staked);
+  }
   AnnounceDeal();
   Then(kAfterDeal, &PokerRoom::Proceed);
 }
@@ -130,7 +142,13 @@ bool PokerRoom::Act(int seat, Action action) {
   const std::optional<int64_t> cost = m_Hand->Cost(seat, action);
   if (!cost || *cost > Balance(seat)) return false;
   const Choice played = AsPlayed(action.choice, *cost, *m_Hand->CurrentTurn());
-  Stake(seat, *cost);
+  // A bet that cannot be stored is not made, and the turn runs out as if nothing had been sent.
+  try {
+    Stake(seat, *cost);
+  } catch (const DatabaseError& error) {
+    Report(error);
+    return false;
+  }
   m_Hand->Act(seat, action);
   m_TurnOffered = false;
 
@@ -164,8 +182,8 @@ void PokerRoom::CloseRound() {
 }
 
 // A person whose balance cannot take what they have won has their stake back instead, and the pots are shared out as
-// if they had staked nothing.
-std::vector<int64_t> PokerRoom::PayWinners() {
+// if they had staked nothing. Nothing if the settlement cannot be stored: the hand is then called off.
+std::optional<std::vector<int64_t>> PokerRoom::PayWinners() {
   const std::vector<Player>& players = m_Hand->Players();
   std::vector<bool> givenBack(players.size());
   std::vector<int64_t> winnings;
@@ -179,25 +197,41 @@ std::vector<int64_t> PokerRoom::PayWinners() {
     return true;
   };
 
-  Transaction transaction(m_Server.Db());
-  while (!AsOne(payOut)) {
-  }
-  std::vector<int64_t> credited = winnings;
-  for (size_t i = 0; i < players.size(); ++i) {
-    if (givenBack[i]) {
-      credited[i] = ReturnAllStakes(players[i].seat, players[i].staked);
-    } else if (!players[i].folded) {
-      RecordResult(players[i].seat, winnings[i] - players[i].staked);
+  std::vector<int64_t> credited;
+  try {
+    Transaction transaction(m_Server.Db());
+    PayOutGivingBack(payOut, givenBack);
+    credited = winnings;
+    for (size_t i = 0; i < players.size(); ++i) {
+      if (givenBack[i]) {
+        credited[i] = ReturnAllStakes(players[i].seat, players[i].staked);
+      } else if (!players[i].folded) {
+        RecordResult(players[i].seat, winnings[i] - players[i].staked);
+      }
     }
+    SettleStakes();
+    transaction.Commit();
+  } catch (const DatabaseError& error) {
+    Report(error);
+    CallOffHand();
+    return std::nullopt;
   }
-  SettleStakes();
-  transaction.Commit();
   m_Hand->Pay(credited);
   return winnings;
 }
 
+// Every stake goes back: the bots' from the hand, the people's from what is held.
+void PokerRoom::CallOffHand() {
+  for (const Player& player : m_Hand->Players()) {
+    if (m_Seats[player.seat].isBot) m_Seats[player.seat].botMoney += player.staked;
+    m_Stacks[player.seat] = player.stack + player.staked;
+  }
+  m_Hand.reset();
+  AbandonMatch(kAfterFoldWin);
+}
+
 void PokerRoom::FinishByFold() {
-  PayWinners();
+  if (!PayWinners()) return;
   const Player& winner = *std::ranges::find(m_Hand->Players(), false, &Player::folded);
   const auto pot = static_cast<int>(std::min<int64_t>(m_Hand->Pot(), std::numeric_limits<int>::max()));
   Broadcast("finish_by_fold", ParamObject()
@@ -210,7 +244,9 @@ void PokerRoom::FinishByFold() {
 }
 
 void PokerRoom::Showdown() {
-  const std::vector<int64_t> winnings = PayWinners();
+  const std::optional<std::vector<int64_t>> paid = PayWinners();
+  if (!paid) return;
+  const std::vector<int64_t>& winnings = *paid;
   const std::vector<Player>& players = m_Hand->Players();
   // The best hand first, so that the main pot is shown before the side pots.
   std::vector<size_t> order(players.size());

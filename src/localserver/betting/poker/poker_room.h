@@ -44,7 +44,8 @@ class PokerRoom : public TableRoom {
   void CloseRound();
   void FinishByFold();
   void Showdown();
-  std::vector<int64_t> PayWinners();
+  std::optional<std::vector<int64_t>> PayWinners();
+  void CallOffHand();
   void EndHand(double pauseSeconds);
 
   std::vector<int64_t> m_Stacks;  // by seat, as the last hand left them

@@ -31,6 +31,12 @@ void StakeBook::Uncover(Door door, Returns& returns) {
   }
 }
 
+void StakeBook::Withdraw(int seat, Returns& returns) {
+  for (Stake& stake : m_Stakes) {
+    if (stake.seat == seat) Strike(stake, stake.amount, returns);
+  }
+}
+
 void StakeBook::LimitTo(int64_t bank, Returns& returns) {
   for (int reds = 0; reds <= kCoinCount;) {
     if (BankLoss(reds) <= bank) {

@@ -31,6 +31,8 @@ class StakeBook {
   // Strikes off all that the bank would have to cover on the door: an exact door's stakes, and what even or odd holds
   // beyond the other.
   void Uncover(Door door, Returns& returns);
+  // Strikes off all of the seat's stakes.
+  void Withdraw(int seat, Returns& returns);
   // Strikes off stakes until no throw can cost the bank more than it has.
   void LimitTo(int64_t bank, Returns& returns);
   Returns NoReturns() const { return Returns(m_SeatCount); }

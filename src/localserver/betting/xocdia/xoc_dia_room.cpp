@@ -135,7 +135,11 @@ void XocDiaRoom::OnBet(Session& player, const ParamObject& params) {
   if (seat == kNoSeat || !IsIn(Step::kBetting)) return refuse("Chưa đến lúc đặt cửa.");
   if (seat == m_Host) return refuse("Nhà cái không được đặt cửa.");
   if (std::ranges::count(kChips, amount) == 0) return refuse("Mức cược không hợp lệ.");
-  if (!PlaceBet(seat, door, amount)) refuse("Bạn không đủ tiền để đặt cửa.");
+  try {
+    if (!PlaceBet(seat, door, amount)) refuse("Bạn không đủ tiền để đặt cửa.");
+  } catch (const DatabaseError&) {
+    refuse(kNotStored);
+  }
 }
 
 bool XocDiaRoom::PlaceBet(int seat, Door door, int64_t amount) {
@@ -184,8 +188,13 @@ void XocDiaRoom::OnSell(Session& player, const ParamObject& params) {
     if (returns[seat][door] != 0) sellers.push_back(seat);
   }
   if (sellers.empty()) return answer(false, "Cửa này không có gì để bán.");
-  const bool returned = AsOne(
-      [&] { return std::ranges::all_of(sellers, [&](int seat) { return ReturnStake(seat, returns[seat][door]); }); });
+  bool returned = false;
+  try {
+    returned = AsOne(
+        [&] { return std::ranges::all_of(sellers, [&](int seat) { return ReturnStake(seat, returns[seat][door]); }); });
+  } catch (const DatabaseError&) {
+    return answer(false, kNotStored);
+  }
   if (!returned) return answer(false, "Không thể bán cửa này: có người chơi không nhận thêm được tiền.");
   m_Book = std::move(book);
   for (const int seat : sellers) {
@@ -204,69 +213,88 @@ int XocDiaRoom::Banker() const {
 
 void XocDiaRoom::Settle() {
   m_Timers.CancelAll();
-  const int banker = Banker();
-  StakeBook::Returns returns = m_Book.NoReturns();
-  if (m_Host == kNoSeat) {
-    // People may have taken the bots' seats, and none of them has offered to bank.
-    const int doors = m_Seats[banker].isBot ? kOdd + 1 : kDoorCount;
-    for (int door = 0; door < doors; ++door) m_Book.Uncover(static_cast<Door>(door), returns);
+  try {
+    Pay(Throw());
+  } catch (const std::exception& error) {
+    // The book is as it was: the bots' stakes go back from it, and the people's from what is held.
+    Report(error);
+    for (const int seat : TakenSeats()) {
+      if (m_Seats[seat].isBot) m_Seats[seat].botMoney += Sum(m_Book.StakesOf(seat));
+    }
+    m_Book = StakeBook(kSeats);
+    AbandonMatch(kRestSeconds);
   }
-  m_Book.LimitTo(Balance(banker), returns);
-  const int reds = Throw();
+}
 
+// A person whose balance cannot take what they have won has their stakes back instead, and so does everyone who has
+// lost to a host whose balance cannot take what the bank has won. Those who are given back stake nothing against the
+// bank, which is limited again to what it can pay without them.
+void XocDiaRoom::Pay(int reds) {
+  const int banker = Banker();
+  std::vector<bool> givenBack(kSeats);
+  StakeBook::Returns returns;
   std::vector<ByDoor> wins(kSeats);
   std::vector<int64_t> changes(kSeats);
-  for (const int seat : TakenSeats()) {
-    const ByDoor stakes = m_Book.StakesOf(seat);
-    for (int door = 0; door < kDoorCount; ++door)
-      wins[seat][door] = stakes[door] * (Gain(static_cast<Door>(door), reds) + 1);
-    changes[seat] = Sum(wins[seat]) - Sum(stakes);
-  }
-
-  // A person whose balance cannot take what they have won has their stakes back instead, and so does everyone who has
-  // lost to a host whose balance cannot take what the bank has won.
-  Transaction transaction(m_Server.Db());
-  std::vector<bool> givenBack(kSeats);
   int64_t bankLoss = 0;
-  const auto payOut = [&] {
+  const auto reckon = [&] {
+    StakeBook book = m_Book;
+    returns = book.NoReturns();
+    if (m_Host == kNoSeat) {
+      // People may have taken the bots' seats, and none of them has offered to bank.
+      const int doors = m_Seats[banker].isBot ? kOdd + 1 : kDoorCount;
+      for (int door = 0; door < doors; ++door) book.Uncover(static_cast<Door>(door), returns);
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+      if (givenBack[seat]) book.Withdraw(seat, returns);
+    }
+    book.LimitTo(Balance(banker), returns);
     bankLoss = 0;
     for (const int seat : TakenSeats()) {
-      if (givenBack[seat]) continue;
-      if (!Credit(seat, Sum(wins[seat]) + Sum(returns[seat]))) {
-        givenBack[seat] = true;
-        return false;
-      }
+      const ByDoor stakes = book.StakesOf(seat);
+      for (int door = 0; door < kDoorCount; ++door)
+        wins[seat][door] = stakes[door] * (Gain(static_cast<Door>(door), reds) + 1);
+      changes[seat] = Sum(wins[seat]) - Sum(stakes);
       bankLoss += changes[seat];
     }
-    if (bankLoss > 0) Collect(banker, bankLoss);
+  };
+  const auto payOut = [&] {
+    reckon();
+    for (const int seat : TakenSeats()) {
+      if (givenBack[seat] || Credit(seat, Sum(wins[seat]) + Sum(returns[seat]))) continue;
+      givenBack[seat] = true;
+      return false;
+    }
+    // The limit leaves the bank able to pay, so a bank that cannot is a fault, and nothing of it may stand.
+    if (bankLoss > 0 && Collect(banker, bankLoss) != bankLoss) throw std::logic_error("the bank cannot pay its loss");
     if (bankLoss >= 0 || Credit(banker, -bankLoss)) return true;
     for (const int seat : TakenSeats()) givenBack[seat] = givenBack[seat] || changes[seat] < 0;
     return false;
   };
-  while (!AsOne(payOut)) {
-  }
-  for (const int seat : TakenSeats()) {
-    if (!givenBack[seat]) continue;
-    ByDoor staked = m_Book.StakesOf(seat);
-    for (int door = 0; door < kDoorCount; ++door) staked[door] += returns[seat][door];
-    returns[seat] = ReturnAllStakes(seat, Sum(staked)) > 0 ? staked : ByDoor{};
-    wins[seat] = {};
-    changes[seat] = 0;
-  }
-  changes[banker] -= bankLoss;
 
   ParamArray results;
-  for (const int seat : TakenSeats()) {
-    if (IsBoundToMatch(seat)) RecordResult(seat, changes[seat]);
-    results.push_back(ParamObject()
-                          .PutInt("seat", seat)
-                          .PutLongArray("list_money_return", List(returns[seat]))
-                          .PutLongArray("list_money_win", List(wins[seat]))
-                          .PutLong("money_change", changes[seat])
-                          .PutLong("money", Balance(seat)));
+  {
+    Transaction transaction(m_Server.Db());
+    PayOutGivingBack(payOut, givenBack);
+    for (const int seat : TakenSeats()) {
+      if (!givenBack[seat]) continue;
+      const ByDoor staked = m_Book.StakesOf(seat);
+      returns[seat] = ReturnAllStakes(seat, Sum(staked)) > 0 ? staked : ByDoor{};
+      wins[seat] = {};
+      changes[seat] = 0;
+    }
+    changes[banker] -= bankLoss;
+    for (const int seat : TakenSeats()) {
+      if (IsBoundToMatch(seat)) RecordResult(seat, changes[seat]);
+      results.push_back(ParamObject()
+                            .PutInt("seat", seat)
+                            .PutLongArray("list_money_return", List(returns[seat]))
+                            .PutLongArray("list_money_win", List(wins[seat]))
+                            .PutLong("money_change", changes[seat])
+                            .PutLong("money", Balance(seat)));
+    }
+    SettleStakes();
+    transaction.Commit();
   }
-  SettleStakes();
-  transaction.Commit();
 
   Broadcast("finish_match", ParamObject()
                                 .PutInt("host_id", m_Host)

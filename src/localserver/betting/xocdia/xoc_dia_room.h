@@ -39,7 +39,9 @@ class XocDiaRoom : public TableRoom {
   void PlaceBotBet();
   void CloseBetting();
   int Banker() const;
+  // Closes the match, come what may.
   void Settle();
+  void Pay(int reds);
   int Throw();
   ParamObject Totals() const;
   ParamObject History() const;

@@ -54,7 +54,7 @@ void BauCuaRoom::AnnounceThrow() {
   Broadcast("baucua_result_match", TotalsAndHistory().PutIntArray("items", List(LastDice())));
 }
 
-void BauCuaRoom::Settle() {
+void BauCuaRoom::Settle(Outbox& outbox) {
   for (const auto& [userId, stakes] : m_Stakes) {
     int64_t won = 0;
     for (size_t symbol = 0; symbol < stakes.size(); ++symbol) {
@@ -63,10 +63,11 @@ void BauCuaRoom::Settle() {
     }
     if (!PayOut(userId, won)) won = ReturnStakes(userId);
     if (Session* player = FindMember(userId)) {
-      player->Send("baucua_finish_match", ParamObject()
-                                              .PutLong("total_money_win", won)
-                                              .PutLong("money", player->Money())
-                                              .PutIntArray("result", List(LastDice())));
+      outbox.Add(userId, "baucua_finish_match",
+                 ParamObject()
+                     .PutLong("total_money_win", won)
+                     .PutLong("money", player->Money())
+                     .PutIntArray("result", List(LastDice())));
     }
   }
 }
@@ -93,7 +94,11 @@ void BauCuaRoom::OnBet(Session& player, const ParamObject& params) {
   };
   if (!IsBetting()) return refuse(kBettingClosed);
   if (bets.size() != m_Totals.size() || !std::ranges::all_of(bets, IsChipOrNothing)) return refuse(kBadStake);
-  if (!TakeStake(player.UserId(), std::reduce(bets.begin(), bets.end()))) return refuse(kNotEnoughMoney);
+  try {
+    if (!TakeStake(player.UserId(), std::reduce(bets.begin(), bets.end()))) return refuse(kNotEnoughMoney);
+  } catch (const DatabaseError&) {
+    return refuse(kNotStored);
+  }
 
   Stakes& own = m_Stakes[player.UserId()];
   for (size_t symbol = 0; symbol < bets.size(); ++symbol) {

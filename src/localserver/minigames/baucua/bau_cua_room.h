@@ -20,7 +20,7 @@ class BauCuaRoom : public DiceRoom {
   void OpenBetting() override;
   void PlaceBotBets() override;
   void AnnounceThrow() override;
-  void Settle() override;
+  void Settle(Outbox& outbox) override;
 
   void OnTableInfo(Session& player, const ParamObject& params);
   void OnBet(Session& player, const ParamObject& params);

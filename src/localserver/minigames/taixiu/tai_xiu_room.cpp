@@ -56,14 +56,14 @@ void TaiXiuRoom::PlaceBotBets() {
 
 void TaiXiuRoom::AnnounceThrow() { Broadcast("minigame_taixiu_result_match", TotalsAndDice()); }
 
-void TaiXiuRoom::Settle() {
+void TaiXiuRoom::Settle(Outbox& outbox) {
   ReturnUnmatchedStakes();
   std::set<int> players;
   for (const Session* member : Members()) players.insert(member->UserId());
   for (const Stake& stake : m_Stakes) {
     if (stake.userId < kFirstBotId) players.insert(stake.userId);
   }
-  for (const int userId : players) SettlePlayer(TotalOf(userId));
+  for (const int userId : players) SettlePlayer(TotalOf(userId), outbox);
 }
 
 // What the heavier side has staked beyond the other goes back, the latest stakes first.
@@ -77,7 +77,7 @@ void TaiXiuRoom::ReturnUnmatchedStakes() {
   }
 }
 
-void TaiXiuRoom::SettlePlayer(const Stake& total) {
+void TaiXiuRoom::SettlePlayer(const Stake& total, Outbox& outbox) {
   const Dice& dice = LastDice();
   const Side winner = Winner(dice);
   const int64_t matched = total.amount - total.returned;
@@ -94,14 +94,15 @@ void TaiXiuRoom::SettlePlayer(const Stake& total) {
                       total.amount, returned, won);
   }
   if (Session* player = FindMember(total.userId)) {
-    player->Send("minigame_taixiu_finish_match", ParamObject()
-                                                     .PutLong("tmb", total.amount)
-                                                     .PutInt("t", winner)
-                                                     .PutInt("bt", total.side)
-                                                     .PutLong("mw", won)
-                                                     .PutLong("mr", returned)
-                                                     .PutLong("ml", lost)
-                                                     .PutLong("m", player->Money()));
+    outbox.Add(total.userId, "minigame_taixiu_finish_match",
+               ParamObject()
+                   .PutLong("tmb", total.amount)
+                   .PutInt("t", winner)
+                   .PutInt("bt", total.side)
+                   .PutLong("mw", won)
+                   .PutLong("mr", returned)
+                   .PutLong("ml", lost)
+                   .PutLong("m", player->Money()));
   }
 }
 
@@ -134,7 +135,11 @@ void TaiXiuRoom::OnBet(Session& player, const ParamObject& params) {
   if (!IsBetting()) return refuse(kBettingClosed);
   if (own.amount > 0 && own.side != side) return refuse("Bạn đã đặt cửa bên kia trong phiên này!");
   if (amount <= 0 || amount > kMostStake - own.amount) return refuse(kBadStake);
-  if (!TakeStake(player.UserId(), amount)) return refuse(kNotEnoughMoney);
+  try {
+    if (!TakeStake(player.UserId(), amount)) return refuse(kNotEnoughMoney);
+  } catch (const DatabaseError&) {
+    return refuse(kNotStored);
+  }
 
   m_Stakes.push_back({player.UserId(), side, amount});
   player.Send("minigame_taixiu_bet", ParamObject()

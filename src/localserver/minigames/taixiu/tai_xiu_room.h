@@ -28,14 +28,14 @@ class TaiXiuRoom : public DiceRoom {
   void OpenBetting() override;
   void PlaceBotBets() override;
   void AnnounceThrow() override;
-  void Settle() override;
+  void Settle(Outbox& outbox) override;
 
   void OnTableInfo(Session& player, const ParamObject& params);
   void OnBet(Session& player, const ParamObject& params);
   void SendLog(Session& player);
 
   void ReturnUnmatchedStakes();
-  void SettlePlayer(const Stake& total);
+  void SettlePlayer(const Stake& total, Outbox& outbox);
   int64_t Total(Side side) const;
   // All of one player's stakes as one; its amount is 0 when there are none.
   Stake TotalOf(int userId) const;
