@@ -7,7 +7,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Style structs are filled with designated initialisers that name only what differs from the default.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# The presets, and so ./run, ./test and CI, make every warning an error. Another compiler, or another version of one,
+# may warn of more, which should not stop a build of its own.
+if(ZEVARO_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 # A seeded run must give the same floats in every build.
 add_compile_options(-ffp-contract=off)
 add_link_options(LINKER:--as-needed)
