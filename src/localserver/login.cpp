@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 #include "localserver/secrets.h"
 #include "wire/utf8.h"
 

@@ -19,9 +19,6 @@ class GameRoom;
 class Server;
 class Session;
 
-// What a player is told when the database cannot store what they asked for, and nothing of it was done.
-inline constexpr std::string_view kNotStored = "Hệ thống đang bận, vui lòng thử lại sau.";
-
 // A handler that throws, as the getters of ParamObject do, has its command logged and dropped.
 using Handler = std::function<void(Session& player, const ParamObject& params)>;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "localserver/not_stored.h"
 #include "localserver/puzzle/levels.h"
 #include "localserver/quiz/question_bank.h"
 #include "tests/localserver/failing_disk.h"
@@ -216,10 +217,14 @@ bool Succeeded(const ParamObject& reply) {
 
 void ExpectStoredBalances(const ParamObject& reply, const FakePlayer& player) {
   for (const char* key : {"money", "new_money"}) {
-    if (reply.Has(key)) EXPECT_EQ(reply.GetLong(key), player.Money()) << key;
+    if (reply.Has(key)) {
+      EXPECT_EQ(reply.GetLong(key), player.Money()) << key;
+    }
   }
   for (const char* key : {"diamond", "new_diamond"}) {
-    if (reply.Has(key)) EXPECT_EQ(reply.GetLong(key), player.Diamond()) << key;
+    if (reply.Has(key)) {
+      EXPECT_EQ(reply.GetLong(key), player.Diamond()) << key;
+    }
   }
 }
 

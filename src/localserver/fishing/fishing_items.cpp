@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "localserver/fishing/fishing_room.h"
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -45,7 +46,7 @@ bool FishingRoom::TryStore(const Session& player, Items items) const {
   try {
     Store(player, items);
   } catch (const DatabaseError& error) {
-    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
+    Report(error);
     return false;
   }
   return true;
@@ -63,7 +64,7 @@ void FishingRoom::OnUseFreeze(Session& player, const ParamObject& /*params*/) {
     return player.Send("use_forzen", std::move(reply));
   }
   if (!TryStore(player, items)) {
-    reply.PutBool("can_forze", false).PutInt("forzen", items.freezes + 1).PutString("message", kBusy);
+    reply.PutBool("can_forze", false).PutInt("forzen", items.freezes + 1).PutString("message", kNotStored);
     return player.Send("use_forzen", std::move(reply));
   }
   m_Sea.Freeze(kFreezeSeconds);
@@ -80,7 +81,7 @@ void FishingRoom::OnUseLock(Session& player, const ParamObject& /*params*/) {
   if (!can) return player.Send("use_lock_target", reply.PutString("message", "Bạn đã hết lượt khóa cá."));
   if (!TryStore(player, items)) {
     reply.PutBool("can_lock_target", false).PutInt("lock_target", items.locks + 1);
-    return player.Send("use_lock_target", reply.PutString("message", kBusy));
+    return player.Send("use_lock_target", reply.PutString("message", kNotStored));
   }
   m_Seats.at(seat).lockEnds = m_Server.Time().Now() + kLockSeconds;
   Tell("use_lock_target", reply.PutFloat("time_lock_target", kLockSeconds).PutFloat("boost_speed", kLockBoost));
@@ -110,8 +111,7 @@ void FishingRoom::OnBuy(Session& player, const ParamObject& params) {
   try {
     refusal = buy();
   } catch (const DatabaseError& error) {
-    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
-    refusal = kBusy;
+    refusal = NotStored(Name(), error);
   }
   if (!refusal.empty()) return refuse(refusal);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "localserver/fishing/species.h"
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 #include "localserver/table_games.h"
 
@@ -142,8 +143,7 @@ std::string_view FishingRoom::Charge(Session& player, int64_t cost) const {
   try {
     if (!player.Pay(cost)) return "Bạn không đủ vàng để bắn súng này.";
   } catch (const DatabaseError& error) {
-    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
-    return kBusy;
+    return NotStored(Name(), error);
   }
   return {};
 }

@@ -27,8 +27,6 @@ class FishingRoom : public GameRoom {
   static constexpr std::array<int, 5> kGunBounces{1, 1, 2, 2, 3};
   static constexpr float kBulletSpeed = 1200;
   static constexpr int kAnyFish = -1;
-  // For a request that the database cannot store.
-  static constexpr std::string_view kBusy = "Hệ thống đang bận, vui lòng thử lại sau.";
 
   // Paid for, and yet to hit.
   struct Shell {

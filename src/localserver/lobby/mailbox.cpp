@@ -1,6 +1,6 @@
 #include "localserver/lobby/mailbox.h"
 
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 
 namespace zv::server {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "localserver/lobby/daily.h"
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 
 namespace zv::server {
 namespace {

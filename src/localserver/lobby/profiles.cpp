@@ -4,8 +4,8 @@
 #include <array>
 
 #include "localserver/lobby/mailbox.h"
-#include "localserver/lobby/not_stored.h"
 #include "localserver/login.h"
+#include "localserver/not_stored.h"
 #include "wire/utf8.h"
 
 namespace zv::server {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "localserver/lobby/daily.h"
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 
 namespace zv::server {
 namespace {

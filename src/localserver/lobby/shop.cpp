@@ -5,7 +5,7 @@
 #include <array>
 
 #include "localserver/lobby/mailbox.h"
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 #include "localserver/secrets.h"
 
 namespace zv::server {

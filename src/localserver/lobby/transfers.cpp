@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "localserver/lobby/mailbox.h"
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 #include "wire/utf8.h"
 
 namespace zv::server {

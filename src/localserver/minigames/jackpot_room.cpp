@@ -6,6 +6,7 @@
 
 #include "localserver/minigames/mini_poker.h"
 #include "localserver/minigames/slots.h"
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -15,8 +16,6 @@ constexpr int kStakesPerContribution = 100;
 // A jackpot and a win together must fit the replies' 32-bit amounts.
 constexpr int kMostJackpot = 1'000'000'000;
 constexpr int kLogLength = 50;
-// For a spin that the database cannot store.
-constexpr std::string_view kBusy = "Hệ thống đang bận, vui lòng thử lại sau.";
 // The client is in the lobby by then.
 constexpr double kFirstPushSeconds = 1;
 
@@ -86,8 +85,7 @@ std::string_view JackpotRoom::Spin(Session& player, int bet, int count, ParamObj
     reply = std::move(outcome.reply.PutInt("can_bet", 1).PutLong("money", player.Money()));
     spin.Commit();
   } catch (const DatabaseError& error) {
-    fmt::print(stderr, "server: {}: {}\n", Name(), error.what());
-    return kBusy;
+    return NotStored(Name(), error);
   }
   return {};
 }

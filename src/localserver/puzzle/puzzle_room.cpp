@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server::puzzle {

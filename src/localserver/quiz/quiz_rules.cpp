@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 
 namespace zv::server {
 namespace {

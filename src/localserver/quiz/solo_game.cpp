@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "localserver/guarded.h"
-#include "localserver/lobby/not_stored.h"
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {

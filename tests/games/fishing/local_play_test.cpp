@@ -2,8 +2,8 @@
 #include "localserver/fishing/shoals.h"
 #include "localserver/fishing/species.h"
 #include "tests/games/fishing/sea_script.h"
+#include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
-#include "tests/localserver/filled_disk.h"
 #include "tests/platform/scratch.h"
 
 namespace zv {
@@ -168,7 +168,6 @@ TEST_F(FishingRoom, PeopleReplaceBotsItemsAreKeptAndAnEmptyTableRests) {
   EXPECT_EQ(m_Info.GetInt("forzen"), 2);
 }
 
-// Each is the player's first change of their items, and adds their row.
 TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNextOneIsStored) {
   struct Request {
     const char* command;
@@ -180,6 +179,7 @@ TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNext
        {Request{"banca.buy_component", "buy_component", "is_success", nullptr},
         Request{"banca.use_forzen", "use_forzen", "can_forze", "forzen"},
         Request{"banca.use_lock_target", "use_lock_target", "can_lock_target", "lock_target"}}) {
+    server::FailingDisk disk;
     const scratch::Folder folder;
     server::Server server({.dataDir = folder.Path()});
     FakePlayer an(server, "an");
@@ -189,11 +189,7 @@ TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNext
       return an.Take("banca_get_table_info");
     };
     table();
-    server::Database& db = server.Db();
-    // Others' rows, without items and so no longer than the player's own, fill the table. They name no account.
-    db.Query("PRAGMA foreign_keys = OFF");
-    server::FillDisk(db, "INSERT INTO fishing_items VALUES (?1 + 128, 0, 0)");
-    db.Query("PRAGMA foreign_keys = ON");
+    disk.Fill();
     an.Clear();
 
     an.Send(command, ParamObject().PutInt("id", 0));
@@ -201,7 +197,9 @@ TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNext
     ASSERT_TRUE(refused) << command;
     EXPECT_FALSE(refused->GetBool(done)) << command;
     EXPECT_THAT(refused->GetString("message"), Not(IsEmpty())) << command;
-    if (count) EXPECT_EQ(refused->GetInt(count), 3) << command;
+    if (count) {
+      EXPECT_EQ(refused->GetInt(count), 3) << command;
+    }
     EXPECT_THAT(an.ReplyNames(), IsEmpty()) << command;
     EXPECT_EQ(an.Money(), server::kStartMoney) << command;
     const ParamObject after = table();
@@ -209,7 +207,7 @@ TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNext
     EXPECT_EQ(after.GetInt("lock_target"), 3) << command;
     EXPECT_EQ(after.GetFloat("time_forzen_remain"), 0) << command;
 
-    server::ClearDisk(db);
+    disk.MakeRoom();
     an.Send(command, ParamObject().PutInt("id", 0));
     const std::optional<ParamObject> accepted = an.TryTake(reply);
     ASSERT_TRUE(accepted) << command;

@@ -4,8 +4,8 @@
 #include "games/minigames/slot/slot_rules.h"
 #include "localserver/minigames/mini_poker.h"
 #include "localserver/minigames/slots.h"
+#include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
-#include "tests/localserver/filled_disk.h"
 #include "tests/platform/scratch.h"
 
 namespace zv::server {
@@ -111,14 +111,13 @@ TEST(JackpotRooms, JackpotGrowsUntilItIsWonAndThenIsLogged) {
 
 TEST(JackpotRooms, ASpinThatCannotBeStoredIsRefusedWithNothingTakenAndTheNextOneIsStored) {
   for (const std::string& game : kGames) {
+    FailingDisk disk;
     const scratch::Folder folder;
     Server server({.dataDir = folder.Path()});
     FakePlayer player(server, "an");
     player.Join(game + "_0");
     const int64_t jackpot = TopJackpot(player, game);
-    // The first spin at a level adds its jackpot's row. Empty jackpots of lower levels, no longer, leave it no room.
-    const std::string filler = "INSERT INTO jackpots VALUES ('" + game + "', ?1 + 128, 0)";
-    FillDisk(server.Db(), filler.c_str());
+    disk.Fill();
     player.Clear();
 
     const std::optional<ParamObject> refused = Spin(player, game, 10'000, 1);
@@ -129,7 +128,7 @@ TEST(JackpotRooms, ASpinThatCannotBeStoredIsRefusedWithNothingTakenAndTheNextOne
     EXPECT_EQ(player.Money(), kStartMoney) << game;
     EXPECT_EQ(TopJackpot(player, game), jackpot) << game;
 
-    ClearDisk(server.Db());
+    disk.MakeRoom();
     const std::optional<ParamObject> accepted = Spin(player, game, 10'000, 1);
     ASSERT_TRUE(accepted) << game;
     EXPECT_EQ(accepted->GetInt("can_bet"), 1) << game;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 #include "localserver/table_games.h"
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
