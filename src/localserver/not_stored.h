@@ -12,6 +12,8 @@ namespace zv::server {
 
 // What a player is told when the database cannot store what they asked for, and nothing of it was done.
 inline constexpr std::string_view kNotStored = "Hệ thống đang bận, vui lòng thử lại sau.";
+// And when what they asked for would credit a balance that is full.
+inline constexpr std::string_view kBalanceFull = "Tài khoản của bạn không thể nhận thêm!";
 
 // Says on standard error, as Guarded would, why the request's writes failed, and returns what the player is told.
 inline std::string_view NotStored(std::string_view request, const DatabaseError& error) {

@@ -262,6 +262,31 @@ TEST(Services, ARequestThatCannotBeStoredIsAnsweredAsNotDoneAndGoesThroughOnceTh
   }
 }
 
+// At the most that a balance may hold, every request is answered all the same. One that would credit the balance is
+// refused, and changes nothing.
+TEST(Services, ARequestAtAFullBalanceIsAnswered) {
+  for (const WritingRequest& request : kWritingRequests) {
+    SCOPED_TRACE(request.reply);
+    Bench bench;
+    bench.an.SetBalance(kMaxBalance, kMaxBalance);
+    if (request.ready) request.ready(bench);
+    for (FakePlayer* player : {&bench.an, &bench.mai, &bench.visitor}) player->Clear();
+    const std::vector<int64_t> before{bench.an.Money(), bench.an.Diamond()};
+
+    FakePlayer& asker = request.ask(bench);
+    if (!asker.Has(request.reply)) {
+      ADD_FAILURE() << "no answer";
+      continue;
+    }
+    const ParamObject answer = asker.Take(request.reply);
+    ExpectStoredBalances(answer, asker);
+    if (!Succeeded(answer)) {
+      EXPECT_THAT(Said(answer), testing::Not(testing::IsEmpty()));
+      EXPECT_EQ((std::vector{bench.an.Money(), bench.an.Diamond()}), before);
+    }
+  }
+}
+
 // Sits down, answers each question at once and rightly, which takes the first place from every bot, and returns the
 // player's place on the podium.
 ParamObject WinTheArena(Bench& bench) {
@@ -285,7 +310,8 @@ ParamObject WinTheArena(Bench& bench) {
   throw std::runtime_error("the match did not end");
 }
 
-// What the arena cannot store, a record or a prize, stops no match, and the podium promises no prize that was not paid.
+// What the arena cannot store or pay, a record or a prize, stops no match, and the podium promises no prize that was
+// not paid.
 TEST(QuizArena, PlaysOnWhileNothingCanBeStoredAndShowsNoPrizeThatWasNotPaid) {
   Bench bench;
   bench.an.Join("mivo_0");
@@ -305,6 +331,14 @@ TEST(QuizArena, PlaysOnWhileNothingCanBeStoredAndShowsNoPrizeThatWasNotPaid) {
   EXPECT_EQ(paid.GetInt("money_win"), 100'000);
   EXPECT_EQ(paid.GetLong("money"), kStartMoney + 100'000);
   EXPECT_EQ(bench.an.Money(), kStartMoney + 100'000);
+
+  // Nor can a full balance be paid a prize.
+  bench.an.SetBalance(kMaxBalance);
+  bench.an.Await("mivo_arena_reset_match");
+  const ParamObject capped = WinTheArena(bench);
+  EXPECT_EQ(capped.GetInt("money_win"), 0);
+  EXPECT_EQ(capped.GetLong("money"), kMaxBalance);
+  bench.an.Await("mivo_arena_reset_match");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "localserver/lobby/mailbox.h"
 
+#include <stdexcept>
+
 #include "localserver/not_stored.h"
 
 namespace zv::server {
@@ -96,6 +98,8 @@ void ReadLetter(Server& server, Session& player, const ParamObject& params) {
     transaction.Commit();
   } catch (const DatabaseError& error) {
     return answer(false, NotStored("lobby.read_personal_message", error));
+  } catch (const std::range_error&) {
+    return answer(false, kBalanceFull);
   }
   if (!letter) return answer(false, kNotYours);
   const int64_t money = letter->Long(0);

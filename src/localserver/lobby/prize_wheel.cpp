@@ -1,6 +1,7 @@
 #include "localserver/lobby/prize_wheel.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "localserver/lobby/daily.h"
 #include "localserver/not_stored.h"
@@ -46,6 +47,8 @@ void PrizeWheel::Spin(Session& player) const {
     }
   } catch (const DatabaseError& error) {
     problem = NotStored("lobby.spine_wheel_play", error);
+  } catch (const std::range_error&) {
+    problem = kBalanceFull;
   }
   if (problem) {
     return player.Send("spine_wheel_play", ParamObject().PutBool("success", false).PutString("message", *problem));

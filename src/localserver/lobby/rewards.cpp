@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "localserver/lobby/daily.h"
 #include "localserver/not_stored.h"
@@ -50,6 +51,8 @@ class Rewards {
       player.Earn(kAdGold);
     } catch (const DatabaseError& error) {
       return player.Send("get_gift_by_ads", Outcome(false, NotStored("lobby.get_gift_by_ads", error)));
+    } catch (const std::range_error&) {
+      return player.Send("get_gift_by_ads", Outcome(false, kBalanceFull));
     }
     m_NextAd[player.UserId()] = m_Server.Time().Now() + kSecondsBetweenAds;
     player.Send("get_gift_by_ads", Outcome(true, "Bạn nhận được 1.500 Vàng!")
@@ -72,6 +75,8 @@ class Rewards {
       }
     } catch (const DatabaseError& error) {
       problem = NotStored("lobby.share_link_success", error);
+    } catch (const std::range_error&) {
+      problem = kBalanceFull;
     }
     if (problem) return player.Send("share_link_success", Outcome(false, *problem));
     player.Send("share_link_success",

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "localserver/lobby/mailbox.h"
 #include "localserver/not_stored.h"
@@ -52,6 +53,8 @@ std::optional<std::string_view> CreditReceipt(Server& server, Session& player, c
     transaction.Commit();
   } catch (const DatabaseError& error) {
     return NotStored("lobby.purchase_iap", error);
+  } catch (const std::range_error&) {
+    return kBalanceFull;
   }
   return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "localserver/not_stored.h"
 #include "localserver/server.h"
 
@@ -101,6 +103,8 @@ void PuzzleRoom::Answer(Session& player, const ParamObject& params, bool isMain)
     transaction.Commit();
   } catch (const DatabaseError& error) {
     return Refuse(player, reply, NotStored(isMain ? "bat_chu.bat_chu_answer_m" : "bat_chu.bat_chu_answer_c", error));
+  } catch (const std::range_error&) {
+    return Refuse(player, reply, kBalanceFull);
   }
 
   ParamObject verdict;

@@ -225,7 +225,8 @@ ParamObject Arena::Reward(const Contestant& winner, int place) {
         record.totalExp += prize.exp;
       });
       transaction.Commit();
-    } catch (const DatabaseError& error) {
+    } catch (const std::exception& error) {
+      // Nor is one that the balance cannot take.
       fmt::print(stderr, "server: arena prize: {}\n", error.what());
       prize = {};
     }
