@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "localserver/betting/xocdia/stake_book.h"
+#include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
+#include "tests/platform/scratch.h"
 
 namespace zv::server {
 namespace {
@@ -187,6 +189,40 @@ TEST_F(XocDiaTable, ADoorIsSoldOnlyWhenItsStakesCanGoBack) {
   const std::vector<ParamObject> returns = m_An.TakeAll("dat_lai");
   EXPECT_EQ(std::ranges::count_if(returns, [](const ParamObject& r) { return r.GetInt("seat") == 0; }), 1);
   EXPECT_EQ(m_An.Money(), kMaxBalance);
+}
+
+// A match whose settlement cannot be stored leaves the money where it was before the first bet, the bots' included,
+// although the bank has already been paid in memory when the commit fails.
+TEST(XocDiaMatch, ASettlementThatCannotBeStoredLeavesTheBotsMoneyAsItWas) {
+  FailingDisk disk;
+  const scratch::Folder folder;
+  Server server({.dataDir = folder.Path()});
+  FakePlayer an(server, "an");
+  an.Join("xocdia_0");
+  an.Send("game.get_table_info");
+  an.Send("game.player_seat", ParamObject().PutInt("seat", 0));
+  an.Send("game.player_register_host");
+  const auto tableMoney = [&an] {
+    an.TakeAll("table_info");
+    an.Send("game.get_table_info");
+    const ParamObject info = an.Take("table_info");
+    int64_t sum = 0;
+    for (const ParamObject& seat : info.GetArray("list_players")) sum += seat.GetLong("money");
+    return sum;
+  };
+  an.Await("begin_bet");
+  const int64_t before = tableMoney();
+  disk.Fill();
+  an.Await("ban_cua");
+  EXPECT_LT(tableMoney(), before);
+  // Past the settlement, and before the seats change for the next match.
+  constexpr double kSellingSeconds = 8;
+  server.Advance(kSellingSeconds + 1);
+  EXPECT_FALSE(an.Has("finish_match"));
+  EXPECT_EQ(tableMoney(), before);
+  EXPECT_EQ(an.Money(), kStartMoney);
+  disk.MakeRoom();
+  an.Await("begin_bet");
 }
 
 }  // namespace

@@ -57,17 +57,18 @@ bool TableRoom::AsOne(const std::function<bool()>& work) {
   const auto undo = [&] {
     for (size_t seat = 0; seat < m_Seats.size(); ++seat) m_Seats[seat].botMoney = botMoney[seat];
   };
-  Transaction transaction(m_Server.Db());
+  // A commit can fail too, and then the bots' money goes back with the rest.
   try {
+    Transaction transaction(m_Server.Db());
     if (!work()) {
       undo();
       return false;
     }
+    transaction.Commit();
   } catch (...) {
     undo();
     throw;
   }
-  transaction.Commit();
   return true;
 }
 

@@ -158,21 +158,22 @@ void BaCayRoom::Finish() {
 
   ParamArray results;
   try {
-    Transaction transaction(m_Server.Db());
-    PayOutGivingBack(payOut, givenBack);
-    for (size_t i = 0; i < m_Players.size(); ++i) {
-      const bacay::Player& player = m_Players[i];
-      RecordResult(player.seat, changes[i]);
-      results.push_back(ParamObject()
-                            .PutInt("seat", player.seat)
-                            .PutIntArray("cards", player.cards)
-                            .PutBool("is_three_of_kind", bacay::IsThreeOfKind(player.cards))
-                            .PutLong("total_money", Balance(player.seat))
-                            .PutInt("total_point", bacay::Points(player.cards))
-                            .PutLong("money_change", changes[i]));
-    }
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
+    AsOne([&] {
+      PayOutGivingBack(payOut, givenBack);
+      for (size_t i = 0; i < m_Players.size(); ++i) {
+        const bacay::Player& player = m_Players[i];
+        RecordResult(player.seat, changes[i]);
+        results.push_back(ParamObject()
+                              .PutInt("seat", player.seat)
+                              .PutIntArray("cards", player.cards)
+                              .PutBool("is_three_of_kind", bacay::IsThreeOfKind(player.cards))
+                              .PutLong("total_money", Balance(player.seat))
+                              .PutInt("total_point", bacay::Points(player.cards))
+                              .PutLong("money_change", changes[i]));
+      }
+      return true;
+    });
+  } catch (const std::exception& error) {
     // Nothing is taken before the settlement, so nothing has moved.
     Report(error);
     m_Players.clear();

@@ -199,19 +199,20 @@ std::optional<std::vector<int64_t>> PokerRoom::PayWinners() {
 
   std::vector<int64_t> credited;
   try {
-    Transaction transaction(m_Server.Db());
-    PayOutGivingBack(payOut, givenBack);
-    credited = winnings;
-    for (size_t i = 0; i < players.size(); ++i) {
-      if (givenBack[i]) {
-        credited[i] = ReturnAllStakes(players[i].seat, players[i].staked);
-      } else if (!players[i].folded) {
-        RecordResult(players[i].seat, winnings[i] - players[i].staked);
+    AsOne([&] {
+      PayOutGivingBack(payOut, givenBack);
+      credited = winnings;
+      for (size_t i = 0; i < players.size(); ++i) {
+        if (givenBack[i]) {
+          credited[i] = ReturnAllStakes(players[i].seat, players[i].staked);
+        } else if (!players[i].folded) {
+          RecordResult(players[i].seat, winnings[i] - players[i].staked);
+        }
       }
-    }
-    SettleStakes();
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
+      SettleStakes();
+      return true;
+    });
+  } catch (const std::exception& error) {
     Report(error);
     CallOffHand();
     return std::nullopt;

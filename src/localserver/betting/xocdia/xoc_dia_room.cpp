@@ -273,8 +273,7 @@ void XocDiaRoom::Pay(int reds) {
   };
 
   ParamArray results;
-  {
-    Transaction transaction(m_Server.Db());
+  AsOne([&] {
     PayOutGivingBack(payOut, givenBack);
     for (const int seat : TakenSeats()) {
       if (!givenBack[seat]) continue;
@@ -294,8 +293,8 @@ void XocDiaRoom::Pay(int reds) {
                             .PutLong("money", Balance(seat)));
     }
     SettleStakes();
-    transaction.Commit();
-  }
+    return true;
+  });
 
   Broadcast("finish_match", ParamObject()
                                 .PutInt("host_id", m_Host)
