@@ -78,6 +78,11 @@ class Fields : public OnStage {
     return root.AddChild("field", {0, y}).Add<InputField>(Vec2{300, 50}, TextStyle(), std::move(options));
   }
   static std::string Shown(const Handle<InputField>& field) { return field.Owner().GetInChildren<Label>()->Text(); }
+  // A tap in events of its own: the window moves the input method to the field only after them.
+  void Select(Vec2 point) {
+    Tap(point);
+    input.FinishEvents();
+  }
 };
 
 TEST_F(Fields, ComposedAndTypedTextBecomesWholeLetters) {
@@ -116,8 +121,10 @@ TEST_F(Fields, TabMovesOnEnterSubmitsAndAPasswordIsNeitherShownNorCopied) {
   password->onSubmit = [&] { ++submitted; };
   Tap({0, 100});
   input.PressKey(Key::kTab);
+  input.FinishEvents();
   input.Type("mật");
   for (const Key key : {Key::kSelectAll, Key::kCopy, Key::kEnter}) input.PressKey(key);
+  input.FinishEvents();
   EXPECT_EQ(password->Text(), "mật");
   EXPECT_EQ(Shown(password), "•••");
   EXPECT_EQ(input.clipboard, "");
@@ -146,7 +153,7 @@ TEST_F(Fields, AWordStillComposingWhenTheFocusMovesOrEnterIsPressedLandsOnceInIt
         password->SetText("mật");
         submitted = 0;
         submittedText.clear();
-        Tap({0, 0});
+        Select({0, 0});
         input.Compose("Việ");
         if (!changeAfter) input.Compose("Việt");
         EXPECT_EQ(Shown(password), changeAfter ? "••••••" : "•••••••");
@@ -213,7 +220,7 @@ TEST_F(Fields, AWordKeptOnTabOrAClickTakesItsOwnCommitAndNothingTypedAfter) {
       SCOPED_TRACE(testing::Message() << (click ? "click, " : "Tab, ") << answer.what);
       name->SetText("");
       password->SetText("mật");
-      Tap({0, 0});
+      Select({0, 0});
       input.Compose(answer.word);
       input.FinishEvents();
 
@@ -239,6 +246,75 @@ TEST_F(Fields, AWordKeptOnTabOrAClickTakesItsOwnCommitAndNothingTypedAfter) {
       EXPECT_EQ(name->Text(), "1");
       EXPECT_TRUE(name->HasFocus());
     }
+  }
+}
+
+// A window that is slow to read the keys reads a word and the Tab, Enter or click after it in one go, and SDL hands
+// over what the input method made of the word after all of them, as it hands over the commit of a word kept on a click
+// after the keys read with that commit; a key that the input method does not take comes just before its own text.
+// Steps: "Tab", "Enter", "key" (one that the input method did not take), "click" on the name field, "|" for the end of
+// the events, "~" and what is composed, "+" and what is committed, in SDL's pieces.
+TEST_F(Fields, EachWordGoesToTheFieldItWasTypedIntoWhenTheWindowReadsTheKeysLate) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    std::string password;
+    std::string name;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {"Tab after a word", {"Tab", "~h", "~hocvien", "+hocvien", "~", "|", "key", "+x", "|"}, "hocvien", "x", {}},
+      {"Enter after a word and a space",
+       {"Enter", "~mật", "+mật ", "~", "~Việt", "+Việt", "~", "|"},
+       "mật Việt",
+       "",
+       {"mật Việt"}},
+      {"a click after a long word, committed in pieces after it",
+       {"key", "click", "~V", "~Việtnamvieejtnamvieejtnamvieejt", "|", "~", "+Việtnamvieejtnamvieejtnamvieejt", "|",
+        "key", "+x", "|"},
+       "Việtnamvieejtnamvieejtnamvieejt",
+       "x",
+       {}},
+      {"a click after a word and a space, the last word committed after it",
+       {"click", "~", "~mật", "+mật ", "~", "~Việt", "|", "~", "+Việt", "|"},
+       "mật Việt",
+       "",
+       {}},
+      {"a key typed into the next field before the commit of the word kept on a click",
+       {"~Việt", "|", "click", "|", "key", "~", "+Việt", "~m", "~mật", "+mật", "|"},
+       "Việt",
+       "mật",
+       {}},
+      {"a key after a click", {"click", "key", "+x", "|"}, "", "x", {}},
+      {"a key after Tab", {"Tab", "key", "+x", "|"}, "", "x", {}},
+      {"a key after Enter", {"Enter", "key", "+x", "|"}, "x", "", {""}},
+  };
+  const auto name = AddField(100);
+  const auto password = AddField(0, {.password = true});
+  std::vector<std::string> sent;
+  password->onSubmit = [&] { sent.push_back(password->Text()); };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    name->SetText("");
+    password->SetText("");
+    Select({0, 0});
+    sent.clear();
+    for (const std::string& step : test.steps) {
+      if (step == "Tab" || step == "Enter" || step == "key") {
+        input.PressKey(step == "Tab" ? Key::kTab : step == "Enter" ? Key::kEnter : Key::kOther);
+      } else if (step == "click") {
+        Tap({0, 100});
+      } else if (step == "|") {
+        input.FinishEvents();
+      } else if (step[0] == '~') {
+        input.Compose(step.substr(1));
+      } else {
+        for (const std::string& piece : InPieces(step.substr(1))) input.Type(piece);
+      }
+    }
+    EXPECT_EQ(password->Text(), test.password);
+    EXPECT_EQ(name->Text(), test.name);
+    EXPECT_EQ(sent, test.sent);
   }
 }
 
@@ -271,7 +347,7 @@ TEST_F(Fields, ALateWordLandsNowhereElseAndAMissingOneIsNotAwaited) {
   const auto password = AddField(0, {.password = true});
   for (const bool nextWord : {false, true}) {
     password->SetText("");
-    Tap({0, 0});
+    Select({0, 0});
     input.Compose("Việt");
     input.PressKey(Key::kTab);
     input.FinishEvents();
@@ -287,7 +363,7 @@ TEST_F(Fields, ALateWordLandsNowhereElseAndAMissingOneIsNotAwaited) {
 
   // An input method may hold back what it made of the last keys until the click: all of it is the password's.
   password->SetText("");
-  Tap({0, 0});
+  Select({0, 0});
   input.Compose("mật");
   Tap({0, 100});
   input.Type("mật ");

@@ -170,6 +170,8 @@ void Driver::Reply(std::string_view name, ParamObject params) {
 void Driver::Reply(std::string_view name, std::string_view json) { Reply(name, ParamsFromJson(Json::parse(json))); }
 
 void Driver::Frame(double seconds) {
+  // As in the window, the events that come before a frame are over when it starts.
+  Finger().FinishEvents();
   const auto millis = [] { return std::llround(Stage::Current().UnscaledTime() * 1000); };
   const int64_t before = millis();
   if (m_Parts->server) m_Parts->server->Advance(seconds);

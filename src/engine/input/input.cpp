@@ -51,6 +51,7 @@ int HitTest(const std::vector<Placed>& placed, Vec2 point) {
 }
 
 void Input::Press(Vec2 point) {
+  const Handle<InputField> before = Focused();
   if (m_Down) ForAreas(m_Touched, [](TouchArea& area) { area.OnCancel(); });
   if (const Handle<TouchArea> dragging = std::exchange(m_Dragging, {})) dragging->OnDragEnd();
   RunWaitingKey();
@@ -59,6 +60,7 @@ void Input::Press(Vec2 point) {
   m_Finger = m_PressPoint = point;
   m_Touched = NodeUnder(point);
   Focus(m_Touched.Get<InputField>());
+  if (before && before != m_Focused && !m_ComposerHoldsEvents && !m_LeftByPress) m_LeftByPress = before;
   ForAreas(m_Touched, [point](TouchArea& area) { area.OnPress(point); });
 }
 
@@ -116,6 +118,14 @@ void Input::Focus(const Handle<InputField>& field) {
   if (field) field->OnFocusChanged();
 }
 
+// The input method hears of the move only once these events are over: it composes in the field that the press left
+// what it made of keys typed there before the press.
+void Input::HoldForLeftField() {
+  if (!m_LeftByPress || m_ComposerHoldsEvents) return;
+  m_Composer = std::exchange(m_LeftByPress, {});
+  m_ComposerHoldsEvents = true;
+}
+
 // The word is kept as it stands, in case the input method never commits it.
 void Input::KeepComposition(const Handle<InputField>& field) {
   const std::string word = field->KeepComposition();
@@ -128,8 +138,10 @@ void Input::KeepComposition(const Handle<InputField>& field) {
 // full piece of it. An input method commits a word as it last composed it (Unikey, when the focus leaves, commits its
 // preedit as it stands), though SDL hands a long commit over in pieces, and either text may have its marks apart from
 // their letters. A word that the input method drops is never committed, so any other text came after the drop: it is
-// the focused field's, and nothing more is due.
+// the focused field's, and nothing more is due. A key tells nothing: SDL may hand the commit over after keys typed
+// since.
 void Input::Type(std::string_view text) {
+  HoldForLeftField();
   if (m_ComposerHoldsEvents) {
     // The input method hears of the move only after these events, so it has dropped nothing yet: its first commit is
     // what it made of the kept word, with the key that ended it, a space say.
@@ -158,6 +170,7 @@ void Input::Compose(std::string_view text) {
   // An empty composition ends the kept word, and tells nothing more: an input method may clear the word just before it
   // commits it, or clear it and drop it.
   if (!m_DueCommit.empty() && text.empty()) return;
+  if (!text.empty()) HoldForLeftField();
   if (m_ComposerHoldsEvents) {
     if (m_DueCommit.empty()) {
       if (m_Composer) m_Composer->Compose(text);
@@ -174,9 +187,9 @@ void Input::Compose(std::string_view text) {
 
 void Input::PressKey(Key key, bool shift) {
   RunWaitingKey();
-  if (!m_ComposerHoldsEvents) m_DueCommit.clear();
+  m_LeftByPress = {};
   const Handle<InputField> field = Focused();
-  if ((key == Key::kTab || key == Key::kEnter) && field && field->Composing()) {
+  if ((key == Key::kTab || key == Key::kEnter) && field) {
     m_WaitingKey = {key, shift};
   } else {
     Act(key, shift);
@@ -185,6 +198,7 @@ void Input::PressKey(Key key, bool shift) {
 
 void Input::FinishEvents() {
   RunWaitingKey();
+  m_LeftByPress = {};
   if (std::exchange(m_ComposerHoldsEvents, false) && m_Composer) KeepComposition(m_Composer);
 }
 

@@ -43,11 +43,13 @@ class Input {
 
   // Finished text, and the text that an input method is still composing. An input method commits its word after the
   // key or the click that ends it; the commit goes to the field that was composing, once, and whatever the input
-  // method sends in its place goes to the field with the focus.
+  // method sends in its place goes to the field with the focus. When the window reads keys and clicks in one go, SDL
+  // hands over what the input method made of those keys after all of them, but a key that the input method did not
+  // take just before its own text.
   void Type(std::string_view text);
   void Compose(std::string_view text);
-  // Tab and Enter, pressed while a word is being composed, wait for the end of the events, which bring what the input
-  // method made of the keys before them.
+  // Tab and Enter wait for the end of the events, or for the next key or press, so that they come after what the
+  // input method made of the keys before them.
   void PressKey(Key key, bool shift = false);
   // The window has handed over every event that was waiting.
   void FinishEvents();
@@ -65,6 +67,7 @@ class Input {
   void Act(Key key, bool shift);
   void RunWaitingKey();
   void KeepComposition(const Handle<InputField>& field);
+  void HoldForLeftField();
 
   Vec2 m_Finger{0, 0};
   Vec2 m_PressPoint{0, 0};
@@ -78,6 +81,9 @@ class Input {
   Handle<InputField> m_Composer;
   std::u32string m_DueCommit;
   bool m_ComposerHoldsEvents = false;  // until the end of the events in which the focus left it
+  // The field that a press in these events left with no word in it, until a key: what the input method sends before
+  // that key is the field's.
+  Handle<InputField> m_LeftByPress;
 };
 
 // The index in `placed` of the topmost touch area at a point, or -1.
