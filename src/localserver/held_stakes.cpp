@@ -11,8 +11,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "localserver/guarded.h"
-
 namespace zv::server {
 namespace {
 

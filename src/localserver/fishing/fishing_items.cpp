@@ -1,7 +1,5 @@
 // The fishing table's two items, the freeze and the lock: using them, buying them, and keeping them between visits.
 
-#include <fmt/core.h>
-
 #include "localserver/fishing/fishing_room.h"
 #include "localserver/not_stored.h"
 #include "localserver/server.h"

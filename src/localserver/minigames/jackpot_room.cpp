@@ -1,7 +1,5 @@
 #include "localserver/minigames/jackpot_room.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "localserver/minigames/mini_poker.h"
