@@ -25,97 +25,102 @@ void FishingRoom::InstallItems() {
       freezes INTEGER NOT NULL,
       locks   INTEGER NOT NULL
     ))sql");
-  On("banca.use_forzen", &FishingRoom::OnUseFreeze);
-  On("banca.use_lock_target", &FishingRoom::OnUseLock);
-  On("banca.buy_component", &FishingRoom::OnBuy);
+  On("banca.use_forzen", &FishingRoom::OnUseFreeze, ItemRefusal("use_forzen", "can_forze", "forzen", &Items::freezes));
+  On("banca.use_lock_target", &FishingRoom::OnUseLock,
+     ItemRefusal("use_lock_target", "can_lock_target", "lock_target", &Items::locks));
+  On("banca.buy_component", &FishingRoom::OnBuy, Refuse("buy_component", {.flag = "is_success"}));
 }
 
-FishingRoom::Items FishingRoom::ItemsOf(const Session& player) const {
-  const auto row =
-      m_Server.Db().QueryOne("SELECT freezes, locks FROM fishing_items WHERE user_id = ?", player.UserId());
+FishingRoom::Items FishingRoom::ItemsOf(int userId) const {
+  const auto row = m_Server.Db().QueryOne("SELECT freezes, locks FROM fishing_items WHERE user_id = ?", userId);
   return row ? Items{row->Int(0), row->Int(1)} : Items{kWelcomeItems, kWelcomeItems};
+}
+
+FishingRoom::Items FishingRoom::StoredItems(int userId) const try {
+  return ItemsOf(userId);
+} catch (const DatabaseError&) {
+  const std::optional<int> seat = SeatOfUser(userId);
+  return seat ? m_Seats.at(*seat).items : Items{};
 }
 
 void FishingRoom::Store(const Session& player, Items items) const {
   m_Server.Db().Run("REPLACE INTO fishing_items VALUES (?, ?, ?)", player.UserId(), items.freezes, items.locks);
 }
 
-bool FishingRoom::TryStore(const Session& player, Items items) const {
-  try {
-    Store(player, items);
-  } catch (const DatabaseError& error) {
-    Report(error);
-    return false;
-  }
-  return true;
+// The client took the item off at the tap, and shows the count that comes back.
+RefusalForm FishingRoom::ItemRefusal(std::string reply, std::string flag, std::string count,
+                                     int Items::*counted) const {
+  return {std::move(reply), [this, flag = std::move(flag), count = std::move(count), counted](std::string_view reason,
+                                                                                              const Account& stored) {
+            return ParamObject()
+                .PutBool(flag, false)
+                .PutInt(count, StoredItems(stored.id).*counted)
+                .PutString("message", reason);
+          }};
 }
 
 void FishingRoom::OnUseFreeze(Session& player, const ParamObject& /*params*/) {
-  Items items = ItemsOf(player);
+  const int seat = SeatOf(&player);
+  Transaction use(m_Server.Db());
+  Items items = ItemsOf(player.UserId());
   const bool can = items.freezes > 0 && m_Sea.FreezeLeft() == 0;
   ParamObject reply;
-  reply.PutBool("can_forze", can)
-      .PutInt("seat", SeatOf(&player))
-      .PutInt("forzen", can ? --items.freezes : items.freezes);
+  reply.PutBool("can_forze", can).PutInt("seat", seat).PutInt("forzen", can ? --items.freezes : items.freezes);
   if (!can) {
     reply.PutString("message", items.freezes > 0 ? "Biển đang đóng băng rồi." : "Bạn đã hết lượt đóng băng.");
-    return player.Send("use_forzen", std::move(reply));
+    player.Send("use_forzen", std::move(reply));
+    return use.Commit();
   }
-  if (!TryStore(player, items)) {
-    reply.PutBool("can_forze", false).PutInt("forzen", items.freezes + 1).PutString("message", kNotStored);
-    return player.Send("use_forzen", std::move(reply));
-  }
-  m_Sea.Freeze(kFreezeSeconds);
-  m_FreezeSeat = SeatOf(&player);
+  Store(player, items);
   Tell("use_forzen", reply.PutFloat("time_forzen_remain", kFreezeSeconds));
+  use.Commit();
+  m_Seats.at(seat).items = items;
+  m_Sea.Freeze(kFreezeSeconds);
+  m_FreezeSeat = seat;
 }
 
 void FishingRoom::OnUseLock(Session& player, const ParamObject& /*params*/) {
-  Items items = ItemsOf(player);
   const int seat = SeatOf(&player);
+  Transaction use(m_Server.Db());
+  Items items = ItemsOf(player.UserId());
   const bool can = items.locks > 0;
   ParamObject reply;
   reply.PutBool("can_lock_target", can).PutInt("seat", seat).PutInt("lock_target", can ? --items.locks : 0);
-  if (!can) return player.Send("use_lock_target", reply.PutString("message", "Bạn đã hết lượt khóa cá."));
-  if (!TryStore(player, items)) {
-    reply.PutBool("can_lock_target", false).PutInt("lock_target", items.locks + 1);
-    return player.Send("use_lock_target", reply.PutString("message", kNotStored));
+  if (!can) {
+    player.Send("use_lock_target", reply.PutString("message", "Bạn đã hết lượt khóa cá."));
+    return use.Commit();
   }
-  m_Seats.at(seat).lockEnds = m_Server.Time().Now() + kLockSeconds;
+  Store(player, items);
   Tell("use_lock_target", reply.PutFloat("time_lock_target", kLockSeconds).PutFloat("boost_speed", kLockBoost));
+  use.Commit();
+  m_Seats.at(seat).items = items;
+  m_Seats.at(seat).lockEnds = m_Server.Time().Now() + kLockSeconds;
 }
 
 void FishingRoom::OnBuy(Session& player, const ParamObject& params) {
   const bool isFreeze = params.GetIntIn("id", 0, 1) == 0;
+  const int seat = SeatOf(&player);
   const auto refuse = [&](std::string_view why) {
     player.Send("buy_component", ParamObject().PutBool("is_success", false).PutString("message", why));
   };
-  Items items = ItemsOf(player);
+  Transaction purchase(m_Server.Db());
+  Items items = ItemsOf(player.UserId());
   int& count = isFreeze ? items.freezes : items.locks;
   count += kItemsInPack;
-  if (count > kMostItems) return refuse("Túi của bạn đã đầy.");
-
-  // What is told of it is read before the commit, and sent after it.
-  int64_t money = 0;
-  const auto buy = [&]() -> std::string_view {
-    Transaction purchase(m_Server.Db());
-    if (!player.Pay(isFreeze ? kFreezePackPrice : kLockPackPrice)) return "Bạn không đủ vàng để mua gói này.";
-    Store(player, items);
-    money = player.Money();
-    purchase.Commit();
-    return {};
-  };
-  std::string_view refusal;
-  try {
-    refusal = buy();
-  } catch (const DatabaseError& error) {
-    refusal = NotStored(Name(), error);
+  if (count > kMostItems) {
+    refuse("Túi của bạn đã đầy.");
+    return purchase.Commit();
   }
-  if (!refusal.empty()) return refuse(refusal);
-
+  if (!player.Pay(isFreeze ? kFreezePackPrice : kLockPackPrice)) {
+    refuse("Bạn không đủ vàng để mua gói này.");
+    return purchase.Commit();
+  }
+  Store(player, items);
   ParamObject reply;
   reply.PutBool("is_success", true).PutInt("lock_target", items.locks).PutInt("forzen", items.freezes);
-  player.Send("buy_component", reply.PutLong("money", money).PutInt("seat", SeatOf(&player)));
+  player.Send("buy_component", reply.PutLong("money", player.Money()).PutInt("seat", seat));
+  purchase.Commit();
+  m_Seats.at(seat).items = items;
 }
 
 }  // namespace zv::server

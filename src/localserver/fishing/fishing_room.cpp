@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "localserver/fishing/species.h"
-#include "localserver/not_stored.h"
 #include "localserver/server.h"
 #include "localserver/table_games.h"
 
@@ -31,9 +30,11 @@ std::string Short(int amount) {
 void InstallFishing(Server& server) { server.Add<FishingRoom>(); }
 
 FishingRoom::FishingRoom(Server& server) : GameRoom(server, std::string(kFishing.room)), m_Sea(server.Time()) {
+  // The client can read no refusal of the table, nor of a hit: a hit that cannot be stored is told nothing, and its
+  // bullet stays in flight.
   On("banca.banca_get_table_info", &FishingRoom::OnTableInfo);
-  On("banca.shot", &FishingRoom::OnShot);
-  On("banca.shot_target", &FishingRoom::OnShotTarget);
+  On("banca.shot", &FishingRoom::OnShot, ShotRefusal("shot"));
+  On("banca.shot_target", &FishingRoom::OnShotTarget, ShotRefusal("shot_target"));
   On("banca.hit", &FishingRoom::OnHit);
   On("banca.chat_emo", &FishingRoom::OnChat);
   On("banca.banca_leave_room", &FishingRoom::OnLeaveRoom);
@@ -48,6 +49,13 @@ std::optional<std::string> FishingRoom::Refusal(const Session& player) {
 // For null, the first seat that no person has.
 int FishingRoom::SeatOf(const Session* player) const {
   return static_cast<int>(std::ranges::find(m_Seats, player, &Seat::player) - m_Seats.begin());
+}
+
+std::optional<int> FishingRoom::SeatOfUser(int userId) const {
+  const auto seat =
+      std::ranges::find_if(m_Seats, [userId](const Seat& seat) { return seat.player && seat.userId == userId; });
+  if (seat == m_Seats.end()) return std::nullopt;
+  return static_cast<int>(seat - m_Seats.begin());
 }
 
 void FishingRoom::OnJoin(Session& player) {
@@ -97,7 +105,7 @@ void FishingRoom::OnTableInfo(Session& player, const ParamObject& /*params*/) {
     if (m_Seats[seat].userId != 0) players.push_back(PlayerEntry(seat));
   }
   const int seat = SeatOf(&player);
-  const Items items = ItemsOf(player);
+  const Items items = ItemsOf(player.UserId());
   ParamObject info;
   info.PutIntArray("power_gun_fish", {kGunPowers.begin(), kGunPowers.end()});
   info.PutIntArray("bouncing_gun_fish", {kGunBounces.begin(), kGunBounces.end()})
@@ -108,6 +116,7 @@ void FishingRoom::OnTableInfo(Session& player, const ParamObject& /*params*/) {
   info.PutStringArray("table_win", m_RecentWins).PutInt("bg_id", m_Background);
   player.Send("banca_get_table_info", std::move(info));
   m_Seats.at(seat).hasTable = true;
+  m_Seats.at(seat).items = items;
 }
 
 void FishingRoom::OnShot(Session& player, const ParamObject& params) {
@@ -126,26 +135,26 @@ void FishingRoom::OnShotTarget(Session& player, const ParamObject& params) {
   if (m_Sea.Find(fishId)) Fire(seat, "shot_target", gun, fishId, ParamObject().PutInt("fish_id", fishId));
 }
 
+// A person's shot flies once it is paid for; a bot's is paid from the stake of its seat.
 void FishingRoom::Fire(int seat, std::string_view reply, int gun, int fishId, ParamObject details) {
   Seat& shooter = m_Seats.at(seat);
-  if (!shooter.player) {
-    shooter.stake -= kGunPowers.at(gun);
-  } else if (const std::string_view refusal = Charge(*shooter.player, kGunPowers.at(gun)); !refusal.empty()) {
-    return RefuseShot(seat, reply, refusal);
+  const int cost = kGunPowers.at(gun);
+  std::optional<Transaction> payment;
+  if (shooter.player) {
+    payment.emplace(m_Server.Db());
+    if (!shooter.player->Pay(cost)) {
+      RefuseShot(seat, reply, "Bạn không đủ vàng để bắn súng này.");
+      return payment->Commit();
+    }
   }
-  shooter.shells.push_back({++m_LastBulletId, gun, fishId});
-  if (shooter.shells.size() > kMostShells) shooter.shells.pop_front();
-  details.PutInt("can_shot", 1).PutInt("seat", seat).PutInt("gun", gun).PutInt("id", m_LastBulletId);
-  Tell(reply, details.PutLong("money", shooter.Money()));
-}
+  const Shell shell{++m_LastBulletId, gun, fishId};
+  details.PutInt("can_shot", 1).PutInt("seat", seat).PutInt("gun", gun).PutInt("id", shell.id);
+  Tell(reply, details.PutLong("money", shooter.player ? shooter.player->Money() : shooter.stake - cost));
+  if (payment) payment->Commit();
 
-std::string_view FishingRoom::Charge(Session& player, int64_t cost) const {
-  try {
-    if (!player.Pay(cost)) return "Bạn không đủ vàng để bắn súng này.";
-  } catch (const DatabaseError& error) {
-    return NotStored(Name(), error);
-  }
-  return {};
+  if (!shooter.player) shooter.stake -= cost;
+  shooter.shells.push_back(shell);
+  if (shooter.shells.size() > kMostShells) shooter.shells.pop_front();
 }
 
 void FishingRoom::RefuseShot(int seat, std::string_view reply, std::string_view why) const {
@@ -153,34 +162,50 @@ void FishingRoom::RefuseShot(int seat, std::string_view reply, std::string_view 
                                 ParamObject().PutInt("can_shot", 0).PutString("message", why).PutInt("seat", seat));
 }
 
-// The gun and the fish's type are the server's own; what the client says of them is not read.
+RefusalForm FishingRoom::ShotRefusal(std::string reply) const {
+  return {std::move(reply), [this](std::string_view reason, const Account& stored) {
+            ParamObject refusal;
+            refusal.PutInt("can_shot", 0).PutString("message", reason);
+            // The seat stops the client's automatic fire.
+            if (const std::optional<int> seat = SeatOfUser(stored.id)) refusal.PutInt("seat", *seat);
+            return refusal;
+          }};
+}
+
+// The gun and the fish's type are the server's own; what the client says of them is not read. A bullet is struck
+// off only once its hit has been judged and what it won is stored.
 void FishingRoom::OnHit(Session& player, const ParamObject& params) {
   const int seat = SeatOf(&player);
   const int fishId = params.GetInt("fish_id");
+  const int bulletId = params.GetInt("bullet_id");
   std::deque<Shell>& shells = m_Seats.at(seat).shells;
-  const auto found = std::ranges::find(shells, params.GetInt("bullet_id"), &Shell::id);
+  const auto found = std::ranges::find(shells, bulletId, &Shell::id);
   if (found == shells.end()) return;
   const Shell shell = *found;
-  shells.erase(found);
   if (shell.fishId == kAnyFish || shell.fishId == fishId) TryCatch(seat, shell.gun, fishId);
+  std::erase_if(shells, [bulletId](const Shell& flying) { return flying.id == bulletId; });
 }
 
 void FishingRoom::TryCatch(int seat, int gun, int fishId) {
   const SeaFish* fish = m_Sea.Find(fishId);
   if (!fish || !m_Server.Rng().Chance(kReturn / kSpecies[fish->type].odds)) return;
+  const int type = fish->type;
   Seat& catcher = m_Seats.at(seat);
-  const int won = kGunPowers.at(gun) * kSpecies[fish->type].odds;
-  // A catch that the balance cannot take is a miss.
-  if (!catcher.player) {
-    catcher.stake += won;
-  } else if (!m_Server.Accounts().ChangeBalance(catcher.userId, won)) {
-    return;
-  }
-  if (fish->type >= kFirstLargeFish) NoteWin(catcher.nick, fish->type, won);
-  m_Sea.Remove(fishId);
+  const int won = kGunPowers.at(gun) * kSpecies[type].odds;
   ParamObject hit;
   hit.PutInt("seat", seat).PutIntArray("fishs_die", {fishId}).PutInt("money_win", won);
-  Tell("hit", hit.PutLong("money", catcher.Money()));
+  if (catcher.player) {
+    Transaction credit(m_Server.Db());
+    // A catch that the balance cannot take is a miss.
+    if (!m_Server.Accounts().ChangeBalance(catcher.userId, won)) return;
+    Tell("hit", hit.PutLong("money", catcher.player->Money()));
+    credit.Commit();
+  } else {
+    catcher.stake += won;
+    Tell("hit", hit.PutLong("money", catcher.stake));
+  }
+  if (type >= kFirstLargeFish) NoteWin(catcher.nick, type, won);
+  m_Sea.Remove(fishId);
 }
 
 void FishingRoom::NoteWin(std::string_view nick, int type, int amount) {

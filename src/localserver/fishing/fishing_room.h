@@ -35,6 +35,11 @@ class FishingRoom : public GameRoom {
     int fishId = kAnyFish;
   };
 
+  struct Items {
+    int freezes = 0;
+    int locks = 0;
+  };
+
   struct Seat {
     Session* player = nullptr;  // null for a bot
     int userId = 0;             // 0 while the seat is free
@@ -43,6 +48,7 @@ class FishingRoom : public GameRoom {
     bool hasTable = false;  // a person who has been sent the table, and follows it from there
     std::deque<Shell> shells;
     double lockEnds = -1e9;
+    Items items;  // a person's, as last read or stored
     // A bot's.
     int64_t stake = 0;
     int gun = 0;
@@ -52,16 +58,13 @@ class FishingRoom : public GameRoom {
     int64_t Money() const { return player ? player->Money() : stake; }
   };
 
-  struct Items {
-    int freezes = 0;
-    int locks = 0;
-  };
-
   // Seats and shots.
   std::optional<std::string> Refusal(const Session& player) override;
   void OnJoin(Session& player) override;
   void OnLeave(Session& player) override;
   int SeatOf(const Session* player) const;
+  // The seat of the person with that account, if they sit at the table.
+  std::optional<int> SeatOfUser(int userId) const;
   void Sit(int seat, Seat sitter);
   void Vacate(int seat);
   void Tell(std::string_view push, const ParamObject& params) const;
@@ -74,18 +77,21 @@ class FishingRoom : public GameRoom {
   void OnLeaveRoom(Session& player, const ParamObject& params);
   // Charges the seat and tells the table, or tells the player why not. `details` say where the shot goes.
   void Fire(int seat, std::string_view reply, int gun, int fishId, ParamObject details);
-  // Why the shot cannot be paid for, if it cannot.
-  std::string_view Charge(Session& player, int64_t cost) const;
   void RefuseShot(int seat, std::string_view reply, std::string_view why) const;
+  // How a shot that cannot be paid for is answered.
+  RefusalForm ShotRefusal(std::string reply) const;
+  // Throws, with nothing changed, if a person's catch cannot be stored.
   void TryCatch(int seat, int gun, int fishId);
   void NoteWin(std::string_view nick, int type, int amount);
 
   // Items (fishing_items.cpp).
   void InstallItems();
-  Items ItemsOf(const Session& player) const;
+  Items ItemsOf(int userId) const;
+  // As stored, or as last read or stored when the database cannot be read.
+  Items StoredItems(int userId) const;
   void Store(const Session& player, Items items) const;
-  // False, with nothing stored, if the database cannot take them.
-  bool TryStore(const Session& player, Items items) const;
+  // How a use that cannot be stored is answered: with the count that the player still has.
+  RefusalForm ItemRefusal(std::string reply, std::string flag, std::string count, int Items::*counted) const;
   void OnUseFreeze(Session& player, const ParamObject& params);
   void OnUseLock(Session& player, const ParamObject& params);
   void OnBuy(Session& player, const ParamObject& params);

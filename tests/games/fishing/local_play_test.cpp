@@ -1,6 +1,9 @@
+#include <tuple>
+
 #include "core/scene/scene_main.h"
 #include "localserver/fishing/shoals.h"
 #include "localserver/fishing/species.h"
+#include "localserver/not_stored.h"
 #include "tests/games/fishing/sea_script.h"
 #include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
@@ -94,7 +97,10 @@ class FishingRoom : public testing::Test {
     player.Send("banca.hit", hit);
   }
 
-  server::Server m_Server;
+  // A disk that is not full unless a test fills it.
+  server::FailingDisk m_Disk;
+  const scratch::Folder m_Folder;
+  server::Server m_Server{server::ServerOptions{.dataDir = m_Folder.Path()}};
   ParamObject m_Info;
 };
 
@@ -153,6 +159,48 @@ TEST_F(FishingRoom, ACatchThatTheBalanceCannotTakeIsAMissAndTheFishStays) {
   EXPECT_THAT(an.Take("hit").GetIntArray("fishs_die"), testing::ElementsAre(smallest.GetInt("id")));
 }
 
+// A catch that cannot be stored is told to nobody and credits nothing, and its bullet stays in flight: the same hit,
+// sent again once there is room, is judged again, and many of those catches land.
+TEST_F(FishingRoom, ACatchThatCannotBeStoredLeavesItsBulletInFlight) {
+  FakePlayer an = Seated("an");
+  FakePlayer binh = Seated("binh");
+  ParamArray sea = m_Info.GetArray("list_fish");
+  std::ranges::sort(sea, {}, [](const ParamObject& fish) { return fish.GetInt("fish_type"); });
+  constexpr int kUnstored = 40;
+  int unstored = 0;
+  int caught = 0;
+  for (int shots = 0; shots < 20 * kUnstored && unstored < kUnstored; ++shots) {
+    const ParamObject& fish = sea.at(caught);  // the smallest left
+    const int bullet = Shoot(an, 0).GetInt("id");
+    const int64_t paid = an.Money();
+    binh.Clear();
+    m_Disk.Fill();
+    testing::internal::CaptureStderr();
+    Hit(an, bullet, fish);
+    const bool judgedACatch = testing::internal::GetCapturedStderr().find("disk is full") != std::string::npos;
+    m_Disk.MakeRoom();
+    ASSERT_THAT(an.ReplyNames(), IsEmpty());
+    ASSERT_THAT(binh.ReplyNames(), IsEmpty());
+    ASSERT_EQ(an.Money(), paid);
+    if (!judgedACatch) continue;
+
+    ++unstored;
+    Hit(an, bullet, fish);
+    if (const std::optional<ParamObject> hit = an.TryTake("hit")) {
+      ++caught;
+      EXPECT_THAT(hit->GetIntArray("fishs_die"), testing::ElementsAre(fish.GetInt("id")));
+      EXPECT_EQ(an.Money(), paid + hit->GetInt("money_win"));
+      EXPECT_EQ(hit->GetLong("money"), an.Money());
+      EXPECT_TRUE(binh.Has("hit"));
+    }
+    // Judged, whichever way, and struck off.
+    Hit(an, bullet, sea.at(caught));
+    EXPECT_FALSE(an.Has("hit"));
+  }
+  EXPECT_EQ(unstored, kUnstored);
+  EXPECT_GT(caught, kUnstored / 8);
+}
+
 TEST_F(FishingRoom, PeopleReplaceBotsItemsAreKeptAndAnEmptyTableRests) {
   std::vector<FakePlayer> players;
   for (const char* name : {"an", "binh", "chi", "dung"}) players.push_back(Seated(name));
@@ -168,17 +216,27 @@ TEST_F(FishingRoom, PeopleReplaceBotsItemsAreKeptAndAnEmptyTableRests) {
   EXPECT_EQ(m_Info.GetInt("forzen"), 2);
 }
 
+// A shot's flag is a number.
+bool Done(const ParamObject& reply, std::string_view flag) {
+  return flag == "can_shot" ? reply.GetInt(flag) == 1 : reply.GetBool(flag);
+}
+
 TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNextOneIsStored) {
   struct Request {
     const char* command;
+    ParamObject params;
     const char* reply;
     const char* done;
-    const char* count;  // what the client is to show, when the reply has it
+    const char* shown;  // what the client is to show, when the reply has it
+    int value;
   };
-  for (const auto& [command, reply, done, count] :
-       {Request{"banca.buy_component", "buy_component", "is_success", nullptr},
-        Request{"banca.use_forzen", "use_forzen", "can_forze", "forzen"},
-        Request{"banca.use_lock_target", "use_lock_target", "can_lock_target", "lock_target"}}) {
+  const ParamObject item = ParamObject().PutInt("id", 0);
+  for (const auto& [command, params, reply, done, shown, value] :
+       {Request{"banca.buy_component", item, "buy_component", "is_success", nullptr, 0},
+        Request{"banca.use_forzen", item, "use_forzen", "can_forze", "forzen", 3},
+        Request{"banca.use_lock_target", item, "use_lock_target", "can_lock_target", "lock_target", 3},
+        Request{"banca.shot", ParamObject().PutFloat("x", 0).PutFloat("y", 1).PutInt("gun", 0), "shot", "can_shot",
+                "seat", 0}}) {
     server::FailingDisk disk;
     const scratch::Folder folder;
     server::Server server({.dataDir = folder.Path()});
@@ -192,13 +250,13 @@ TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNext
     disk.Fill();
     an.Clear();
 
-    an.Send(command, ParamObject().PutInt("id", 0));
+    an.Send(command, params);
     const std::optional<ParamObject> refused = an.TryTake(reply);
     ASSERT_TRUE(refused) << command;
-    EXPECT_FALSE(refused->GetBool(done)) << command;
+    EXPECT_FALSE(Done(*refused, done)) << command;
     EXPECT_THAT(refused->GetString("message"), Not(IsEmpty())) << command;
-    if (count) {
-      EXPECT_EQ(refused->GetInt(count), 3) << command;
+    if (shown) {
+      EXPECT_EQ(refused->GetInt(shown), value) << command;
     }
     EXPECT_THAT(an.ReplyNames(), IsEmpty()) << command;
     EXPECT_EQ(an.Money(), server::kStartMoney) << command;
@@ -208,10 +266,39 @@ TEST(FishingItems, ARequestThatCannotBeStoredIsRefusedWithNothingTakenAndTheNext
     EXPECT_EQ(after.GetFloat("time_forzen_remain"), 0) << command;
 
     disk.MakeRoom();
-    an.Send(command, ParamObject().PutInt("id", 0));
+    an.Send(command, params);
     const std::optional<ParamObject> accepted = an.TryTake(reply);
     ASSERT_TRUE(accepted) << command;
-    EXPECT_TRUE(accepted->GetBool(done)) << command;
+    EXPECT_TRUE(Done(*accepted, done)) << command;
+  }
+}
+
+// A database that can no longer be read, as one emptied under the server, still has each use of an item answered: the
+// count that comes back is the one last read.
+TEST(FishingItems, ARequestThatCannotBeReadIsRefusedWithTheCountLastRead) {
+  for (const auto& [command, reply, done, count] :
+       {std::tuple{"banca.buy_component", "buy_component", "is_success", ""},
+        std::tuple{"banca.use_forzen", "use_forzen", "can_forze", "forzen"},
+        std::tuple{"banca.use_lock_target", "use_lock_target", "can_lock_target", "lock_target"}}) {
+    server::Server server;
+    FakePlayer an(server, "an");
+    an.Join("banca_0");
+    an.Send("banca.banca_get_table_info");
+    an.Take("banca_get_table_info");
+    server.Db().Run("DROP TABLE fishing_items");
+    an.Clear();
+
+    testing::internal::CaptureStderr();
+    an.Send(command, ParamObject().PutInt("id", 0));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no such table")) << command;
+    const std::optional<ParamObject> refused = an.TryTake(reply);
+    ASSERT_TRUE(refused) << command;
+    EXPECT_FALSE(refused->GetBool(done)) << command;
+    EXPECT_EQ(refused->GetString("message"), server::kNotStored) << command;
+    if (*count) {
+      EXPECT_EQ(refused->GetInt(count), 3) << command;
+    }
+    EXPECT_EQ(an.Money(), server::kStartMoney) << command;
   }
 }
 
