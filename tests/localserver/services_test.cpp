@@ -392,5 +392,30 @@ TEST(QuizArena, AWatcherWhoseRecordCannotBeReadIsNotLetIn) {
   EXPECT_TRUE(bench.an.Has("mivo_join_arena"));
 }
 
+// A contestant who leaves while the others cannot be told of it still leaves the match.
+TEST(QuizArena, AContestantWhoLeavesWhileBalancesCannotBeReadLeavesTheMatch) {
+  Bench bench;
+  for (FakePlayer* player : {&bench.an, &bench.mai}) {
+    player->Join("mivo_0");
+    player->Send("mivo.mivo_join_arena");
+  }
+  bench.an.Send("mivo.mivo_play_arena");
+  ASSERT_TRUE(bench.an.Take("mivo_play_arena").GetBool("is_success"));
+  bench.server.Db().Run("ALTER TABLE accounts RENAME TO hidden_accounts");
+  testing::internal::CaptureStderr();
+  bench.an.Disconnect();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no such table"));
+  bench.server.Db().Run("ALTER TABLE hidden_accounts RENAME TO accounts");
+
+  FakePlayer binh(bench.server, "binh");
+  binh.Join("mivo_0");
+  binh.Send("mivo.mivo_join_arena");
+  const ParamObject overview = binh.Take("mivo_join_arena");
+  EXPECT_THAT(overview.GetArray("players"), testing::Not(testing::IsEmpty()));
+  for (const ParamObject& contestant : overview.GetArray("players")) {
+    EXPECT_NE(contestant.GetString("user_name"), bench.an.UserName());
+  }
+}
+
 }  // namespace
 }  // namespace zv::server

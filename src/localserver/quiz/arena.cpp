@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/guarded.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -54,7 +55,8 @@ void Arena::Leave(Session& player) {
   if (std::erase(m_Audience, &player) == 0) return;
   if (m_Audience.empty()) return Clear();
   if (const Contestant* contestant = Find(player.UserId())) {
-    Broadcast("player_leave_room", Describe(*contestant));
+    // The seat goes even if the others cannot be told: its session is going.
+    Guarded("arena", [&] { Broadcast("player_leave_room", Describe(*contestant)); });
     std::erase_if(m_Contestants, [&](const Contestant& each) { return each.session == &player; });
     JudgeIfAllHaveAnswered();
   }
