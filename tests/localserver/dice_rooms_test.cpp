@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "localserver/not_stored.h"
+#include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
+#include "tests/platform/scratch.h"
 
 namespace zv::server {
 namespace {
@@ -102,6 +107,63 @@ TEST_F(DiceRooms, WinningsWaitForAPlayerWhoHasGoneAndTheEmptyRoomSleeps) {
     back.Join("baucua_0", true);
     EXPECT_THAT(back.Money(), testing::AnyOf(2000, 2500, 3000));
     back.Disconnect();
+  }
+}
+
+// A bet of a dice room, and the keys of its reply.
+struct DiceBet {
+  const char* room;
+  const char* newMatch;
+  const char* command;
+  const char* reply;
+  ParamObject params;
+  const char* flag;
+  const char* text;
+  const char* money;
+  // What the round holds of the player's, as the reply says.
+  std::function<int64_t(const ParamObject&)> own;
+};
+
+const DiceBet kDiceBets[] = {
+    {kTaiXiuRoom, "minigame_taixiu_new_match", "minigame_taixiu.minigame_taixiu_bet", "minigame_taixiu_bet",
+     ParamObject().PutLong("money", 1000).PutInt("type", 1), "is", "r", "mr",
+     [](const ParamObject& reply) { return reply.GetLong("tmb"); }},
+    {"baucua_0", "baucua_new_match", "baucua.baucua_bet", "baucua_bet",
+     ParamObject().PutLongArray("bets", {0, 1000, 0, 0, 0, 0}), "is_success", "reason", "money_remain",
+     [](const ParamObject& reply) { return reply.GetLongArray("bets").at(1); }},
+};
+
+// A bet that cannot be stored is refused with the balance as stored, and the round does not count it: once there is
+// room, the same bet is the player's only one.
+TEST(DiceRoomBets, ABetThatCannotBeStoredIsRefusedAndNotCounted) {
+  for (const DiceBet& bet : kDiceBets) {
+    SCOPED_TRACE(bet.room);
+    FailingDisk disk;
+    const scratch::Folder folder;
+    Server server({.dataDir = folder.Path()});
+    FakePlayer an(server, "an");
+    an.Join(bet.room, true);
+    an.Await(bet.newMatch);
+    an.Clear();
+
+    disk.Fill();
+    testing::internal::CaptureStderr();
+    an.Send(bet.command, bet.params);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("database or disk is full"));
+    ASSERT_THAT(an.ReplyNames(), testing::ElementsAre(bet.reply));
+    const ParamObject refused = an.Take(bet.reply);
+    EXPECT_FALSE(refused.GetBool(bet.flag));
+    EXPECT_EQ(refused.GetString(bet.text), kNotStored);
+    EXPECT_EQ(refused.GetLong(bet.money), kStartMoney);
+    EXPECT_EQ(an.Money(), kStartMoney);
+
+    disk.MakeRoom();
+    an.Send(bet.command, bet.params);
+    const ParamObject accepted = an.Take(bet.reply);
+    EXPECT_TRUE(accepted.GetBool(bet.flag));
+    EXPECT_EQ(bet.own(accepted), 1000);
+    EXPECT_EQ(accepted.GetLong(bet.money), kStartMoney - 1000);
+    EXPECT_EQ(an.Money(), kStartMoney - 1000);
   }
 }
 

@@ -207,6 +207,13 @@ const WritingRequest kWritingRequests[] = {
        bench.an.Send("bat_chu.help_c", ParamObject().PutInt("level", 1).PutInt("pice", 0));
        return bench.an;
      }},
+    {"bat_chu_answer_m", StartPuzzle,
+     [](Bench& bench) -> FakePlayer& {
+       const std::string spelling = puzzle::LoadLevels(Bench::Assets())[0][puzzle::kMainWord].Spelling();
+       bench.an.Send("bat_chu.bat_chu_answer_m",
+                     ParamObject().PutInt("level", 1).PutInt("pice", 0).PutString("key_word", spelling));
+       return bench.an;
+     }},
 };
 
 // A reply without a flag of success has only its message to say so.
@@ -339,6 +346,75 @@ TEST(QuizArena, PlaysOnWhileNothingCanBeStoredAndShowsNoPrizeThatWasNotPaid) {
   EXPECT_EQ(capped.GetInt("money_win"), 0);
   EXPECT_EQ(capped.GetLong("money"), kMaxBalance);
   bench.an.Await("mivo_arena_reset_match");
+}
+
+// Makes the quiz's records unreadable, as a database emptied under the server would, or brings them back.
+void HideQuizRecords(Bench& bench, bool hidden) {
+  bench.server.Db().Run(hidden ? "ALTER TABLE quiz_records RENAME TO hidden_records"
+                               : "ALTER TABLE hidden_records RENAME TO quiz_records");
+}
+
+// A stop whose summary cannot be read is refused, with the match still on, and is told in full once it can be.
+TEST(QuizSolo, AStopThatCannotBeToldIsRefusedAndTheMatchGoesOn) {
+  Bench bench;
+  StartSolo(bench);
+  bench.an.Clear();
+  HideQuizRecords(bench, true);
+  testing::internal::CaptureStderr();
+  bench.an.Send("mivo.mivo_stop_solo");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no such table"));
+  ASSERT_THAT(bench.an.ReplyNames(), testing::ElementsAre("mivo_stop_solo"));
+  const ParamObject refused = bench.an.Take("mivo_stop_solo");
+  EXPECT_FALSE(refused.GetBool("is_success"));
+  EXPECT_EQ(Said(refused), kNotStored);
+  ExpectStoredBalances(refused, bench.an);
+
+  HideQuizRecords(bench, false);
+  bench.an.Send("mivo.mivo_stop_solo");
+  EXPECT_THAT(bench.an.ReplyNames(), testing::ElementsAre("mivo_stop_solo", "mivo_finish_match_solo"));
+  EXPECT_TRUE(bench.an.Take("mivo_stop_solo").GetBool("is_success"));
+}
+
+// A player whose record cannot be read is not let into the arena's audience, so hears nothing of it.
+TEST(QuizArena, AWatcherWhoseRecordCannotBeReadIsNotLetIn) {
+  constexpr double kLongerThanBotsTakeToArrive = 30;
+  Bench bench;
+  bench.an.Join("mivo_0");
+  HideQuizRecords(bench, true);
+  testing::internal::CaptureStderr();
+  bench.an.Send("mivo.mivo_join_arena");
+  bench.server.Advance(kLongerThanBotsTakeToArrive);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no such table"));
+  EXPECT_THAT(bench.an.ReplyNames(), testing::Not(testing::Contains(testing::StartsWith("mivo_"))));
+
+  HideQuizRecords(bench, false);
+  bench.an.Send("mivo.mivo_join_arena");
+  EXPECT_TRUE(bench.an.Has("mivo_join_arena"));
+}
+
+// A contestant who leaves while the others cannot be told of it still leaves the match.
+TEST(QuizArena, AContestantWhoLeavesWhileBalancesCannotBeReadLeavesTheMatch) {
+  Bench bench;
+  for (FakePlayer* player : {&bench.an, &bench.mai}) {
+    player->Join("mivo_0");
+    player->Send("mivo.mivo_join_arena");
+  }
+  bench.an.Send("mivo.mivo_play_arena");
+  ASSERT_TRUE(bench.an.Take("mivo_play_arena").GetBool("is_success"));
+  bench.server.Db().Run("ALTER TABLE accounts RENAME TO hidden_accounts");
+  testing::internal::CaptureStderr();
+  bench.an.Disconnect();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no such table"));
+  bench.server.Db().Run("ALTER TABLE hidden_accounts RENAME TO accounts");
+
+  FakePlayer binh(bench.server, "binh");
+  binh.Join("mivo_0");
+  binh.Send("mivo.mivo_join_arena");
+  const ParamObject overview = binh.Take("mivo_join_arena");
+  EXPECT_THAT(overview.GetArray("players"), testing::Not(testing::IsEmpty()));
+  for (const ParamObject& contestant : overview.GetArray("players")) {
+    EXPECT_NE(contestant.GetString("user_name"), bench.an.UserName());
+  }
 }
 
 }  // namespace

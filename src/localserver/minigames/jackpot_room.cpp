@@ -30,7 +30,7 @@ constexpr const char* kSchema = R"(
 JackpotRoom::JackpotRoom(Server& server, Setup setup) : GameRoom(server, setup.game + "_0"), m_Setup(std::move(setup)) {
   const std::string extension = m_Setup.game + ".";
   On(extension + Reply("get_table_info"), &JackpotRoom::OnTableInfo);
-  On(extension + Reply("bet"), &JackpotRoom::OnBet);
+  On(extension + Reply("bet"), &JackpotRoom::OnBet, Refuse(Reply("bet"), {.intFlag = "can_bet", .money = "money"}));
   On(extension + Reply("leave_room"), [this](Session& player, const ParamObject&) { Remove(player); });
   server.On("lobby.play_" + m_Setup.game, [this](Session& player, const ParamObject&) {
     player.Send("play_" + m_Setup.game, ParamObject().PutString("room_name", Name()));
@@ -54,41 +54,29 @@ void JackpotRoom::OnTableInfo(Session& player, const ParamObject& /*params*/) {
   PushJackpots(player);
 }
 
+// A spin is stored whole or not at all: one whose win the balance cannot take, or whose writes fail, takes nothing and
+// leaves the jackpot as it was.
 void JackpotRoom::OnBet(Session& player, const ParamObject& params) {
   const int bet = params.GetInt("bet_money");
   const int count = CountBets(params);
-  if (count == 0 || std::ranges::count(m_Setup.bets, bet) == 0) return Refuse(player, "Mức cược không hợp lệ!");
+  if (count == 0 || std::ranges::count(m_Setup.bets, bet) == 0) return RefuseBet(player, "Mức cược không hợp lệ!");
 
-  ParamObject reply;
-  if (const std::string_view refusal = Spin(player, bet, count, reply); !refusal.empty()) {
-    return Refuse(player, refusal);
+  Transaction spin(m_Server.Db());
+  if (!player.Pay(bet * count)) {
+    RefuseBet(player, "Bạn không đủ tiền để đặt cược!");
+    return spin.Commit();
   }
+  Outcome outcome = Deal(bet, count);
+  const int jackpot = SettleJackpot(player, bet, bet * count, outcome.winsJackpot);
+  player.Earn(outcome.win + jackpot);
+  PutWins(outcome.reply, outcome.win, jackpot);
   // A game takes one reply a frame, and the main scene would take a push that came right behind the answer.
   for (Session* member : Members()) PushJackpots(*member);
-  player.Send(Reply("bet"), std::move(reply));
+  player.Send(Reply("bet"), std::move(outcome.reply.PutInt("can_bet", 1).PutLong("money", player.Money())));
+  spin.Commit();
 }
 
-// A spin is stored whole or not at all: one whose win the balance cannot take, or whose writes fail, takes nothing and
-// leaves the jackpot as it was.
-std::string_view JackpotRoom::Spin(Session& player, int bet, int count, ParamObject& reply) {
-  try {
-    Transaction spin(m_Server.Db());
-    if (!player.Pay(bet * count)) return "Bạn không đủ tiền để đặt cược!";
-    Outcome outcome = Deal(bet, count);
-    const int jackpot = SettleJackpot(player, bet, bet * count, outcome.winsJackpot);
-    if (!m_Server.Accounts().ChangeBalance(player.UserId(), outcome.win + jackpot)) {
-      return "Tài khoản của bạn không thể nhận thêm tiền thắng!";
-    }
-    PutWins(outcome.reply, outcome.win, jackpot);
-    reply = std::move(outcome.reply.PutInt("can_bet", 1).PutLong("money", player.Money()));
-    spin.Commit();
-  } catch (const DatabaseError& error) {
-    return NotStored(Name(), error);
-  }
-  return {};
-}
-
-void JackpotRoom::Refuse(Session& player, std::string_view message) const {
+void JackpotRoom::RefuseBet(Session& player, std::string_view message) const {
   player.Send(Reply("bet"), ParamObject().PutInt("can_bet", 0).PutString("message", message));
 }
 

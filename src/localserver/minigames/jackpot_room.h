@@ -39,9 +39,7 @@ class JackpotRoom : public GameRoom {
  private:
   void OnTableInfo(Session& player, const ParamObject& params);
   void OnBet(Session& player, const ParamObject& params);
-  // Fills the accepted reply, or returns why the spin was refused.
-  std::string_view Spin(Session& player, int bet, int count, ParamObject& reply);
-  void Refuse(Session& player, std::string_view message) const;
+  void RefuseBet(Session& player, std::string_view message) const;
   // Feeds the jackpot, and returns what the player takes from it.
   int SettleJackpot(const Session& player, int bet, int stake, bool won);
   int Jackpot(int bet) const;

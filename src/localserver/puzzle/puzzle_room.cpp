@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
-
 #include "localserver/not_stored.h"
 #include "localserver/server.h"
 
@@ -32,26 +30,37 @@ PuzzleRoom::PuzzleRoom(Server& server) : GameRoom(server, "batchu_0"), m_Progres
   using Params = const ParamObject&;
   On("bat_chu.bat_chu_join_room", &PuzzleRoom::OnJoinRoom);
   On("bat_chu.bat_chu_load_select_level", &PuzzleRoom::OnLoadSelectLevel);
-  On("bat_chu.bat_chu_play_level", &PuzzleRoom::OnPlayLevel);
-  On("bat_chu.bat_chu_select_pice", &PuzzleRoom::OnSelectPiece);
-  On("bat_chu.bat_chu_answer_c", [this](Session& player, Params params) { Answer(player, params, false); });
-  On("bat_chu.bat_chu_answer_m", [this](Session& player, Params params) { Answer(player, params, true); });
-  On("bat_chu.help_c", [this](Session& player, Params params) { Help(player, params, false); });
-  On("bat_chu.help_m", [this](Session& player, Params params) { Help(player, params, true); });
+  // The level's reply carries no balance.
+  const RefusalForm levelRefusal = server::Refuse(std::string(kLevelReply), {.flag = "is_success"});
+  const auto answerRefusal = [](std::string reply) {
+    return server::Refuse(std::move(reply), {.flag = "is_success", .money = "money", .diamond = "diamond"});
+  };
+  On("bat_chu.bat_chu_play_level", &PuzzleRoom::OnPlayLevel, levelRefusal);
+  On("bat_chu.bat_chu_select_pice", &PuzzleRoom::OnSelectPiece, levelRefusal);
+  On(
+      "bat_chu.bat_chu_answer_c", [this](Session& player, Params params) { Answer(player, params, false); },
+      answerRefusal("bat_chu_answer_c"));
+  On(
+      "bat_chu.bat_chu_answer_m", [this](Session& player, Params params) { Answer(player, params, true); },
+      answerRefusal("bat_chu_answer_m"));
+  On(
+      "bat_chu.help_c", [this](Session& player, Params params) { Help(player, params, false); }, levelRefusal);
+  On(
+      "bat_chu.help_m", [this](Session& player, Params params) { Help(player, params, true); }, levelRefusal);
   On("bat_chu.bat_chu_leave_room", &PuzzleRoom::OnLeaveRoom);
 }
 
 void PuzzleRoom::OnJoinRoom(Session& player, const ParamObject& /*params*/) {
-  m_Places[player.UserId()] = Place::kLevelList;
   player.Send("bat_chu_join_room", ParamObject()
                                        .PutLong("money", player.Money())
                                        .PutLong("diamond", player.Diamond())
                                        .PutArray("level_progress", DescribeProgress(player)));
+  m_Places[player.UserId()] = Place::kLevelList;
 }
 
 void PuzzleRoom::OnLoadSelectLevel(Session& player, const ParamObject& /*params*/) {
-  m_Places[player.UserId()] = Place::kLevelList;
   player.Send("bat_chu_load_select_level", ParamObject().PutArray("level_progress", DescribeProgress(player)));
+  m_Places[player.UserId()] = Place::kLevelList;
 }
 
 void PuzzleRoom::OnLeaveRoom(Session& player, const ParamObject& /*params*/) {
@@ -83,6 +92,7 @@ void PuzzleRoom::OnSelectPiece(Session& player, const ParamObject& params) {
   }
 }
 
+// The turn's progress is this request's own copy: what it marks is stored with the rest, or dropped with the request.
 void PuzzleRoom::Answer(Session& player, const ParamObject& params, bool isMain) {
   const std::string_view reply = isMain ? "bat_chu_answer_m" : "bat_chu_answer_c";
   std::optional<Turn> turn = Begin(player, params.GetInt("level"), params.GetInt("pice"), reply);
@@ -95,18 +105,10 @@ void PuzzleRoom::Answer(Session& player, const ParamObject& params, bool isMain)
   }
 
   const int reward = isMain ? LevelReward(turn->level) : PieceReward(turn->level);
+  Transaction transaction(m_Server.Db());
   progress.solved = true;
-  try {
-    Transaction transaction(m_Server.Db());
-    m_Progress.Save(player.UserId(), turn->level, word, progress);
-    player.Earn(0, reward);
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
-    return Refuse(player, reply, NotStored(isMain ? "bat_chu.bat_chu_answer_m" : "bat_chu.bat_chu_answer_c", error));
-  } catch (const BalanceFull&) {
-    return Refuse(player, reply, kBalanceFull);
-  }
-
+  m_Progress.Save(player.UserId(), turn->level, word, progress);
+  player.Earn(0, reward);
   ParamObject verdict;
   verdict.PutBool("is_success", true).PutString("message", "Chính xác! Đáp án là " + WordOf(*turn, word).answer);
   verdict.PutInt("diamond_win", reward).PutLong("money", player.Money()).PutLong("diamond", player.Diamond());
@@ -115,6 +117,8 @@ void PuzzleRoom::Answer(Session& player, const ParamObject& params, bool isMain)
   }
   player.Send(reply, verdict);
   if (isMain) SendResult(*turn);
+  transaction.Commit();
+  if (isMain) m_Places[player.UserId()] = Place::kResult;
 }
 
 void PuzzleRoom::Help(Session& player, const ParamObject& params, bool isMain) {
@@ -127,22 +131,16 @@ void PuzzleRoom::Help(Session& player, const ParamObject& params, bool isMain) {
     return Refuse(player, kLevelReply, "Không còn chữ sai nào để bớt nữa!");
   }
 
-  std::optional<std::string_view> problem;
-  try {
-    Transaction transaction(m_Server.Db());
-    if (player.Pay(isMain ? kMainHintPrice : kPieceHintPrice)) {
-      ++progress.hints;
-      m_Progress.Save(player.UserId(), turn->level, word, progress);
-      transaction.Commit();
-    } else {
-      problem = "Bạn không đủ Vàng để dùng trợ giúp!";
-    }
-  } catch (const DatabaseError& error) {
-    problem = NotStored(isMain ? "bat_chu.help_m" : "bat_chu.help_c", error);
+  Transaction transaction(m_Server.Db());
+  if (!player.Pay(isMain ? kMainHintPrice : kPieceHintPrice)) {
+    Refuse(player, kLevelReply, "Bạn không đủ Vàng để dùng trợ giúp!");
+    return transaction.Commit();
   }
-  if (problem) return Refuse(player, kLevelReply, *problem);
+  ++progress.hints;
+  m_Progress.Save(player.UserId(), turn->level, word, progress);
   SendHintReceipt(player);
   player.Send(kLevelReply, DescribeLevel(*turn));
+  transaction.Commit();
 }
 
 std::optional<PuzzleRoom::Turn> PuzzleRoom::Begin(Session& player, int level, int piece, std::string_view reply) {
@@ -160,7 +158,6 @@ std::optional<PuzzleRoom::Turn> PuzzleRoom::Begin(Session& player, int level, in
 void PuzzleRoom::SendResult(const Turn& turn) {
   std::vector<int> pieces(kPieces);
   for (const int piece : turn.progress.SolvedPieces()) pieces[piece] = 1;
-  m_Places[turn.player.UserId()] = Place::kResult;
   turn.player.Send("show_level_result", ParamObject()
                                             .PutInt("diamond_win", LevelReward(turn.level))
                                             .PutIntArray("pices", std::move(pieces))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/guarded.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -32,18 +33,19 @@ constexpr std::array kSmallTalk{
 Arena::Arena(Server& server, QuestionBank& questions, QuizRecords& records)
     : m_Server(server), m_Questions(questions), m_Records(records), m_Timers(server.Time()) {}
 
+// A player whose record cannot be read is told nothing, and is not let in.
 void Arena::Join(Session& player) {
+  const QuizRecord record = m_Records.Get(player.UserId());
   if (m_Audience.empty()) Gather(kBotsOnOpening);
   m_Audience.push_back(&player);
-  SendOverview(player);
+  SendOverview(player, record);
 }
 
-void Arena::SendOverview(Session& player) const {
+void Arena::SendOverview(Session& player, const QuizRecord& record) const {
   ParamArray players;
   for (const Contestant& contestant : m_Contestants) players.push_back(Describe(contestant));
   const ArenaState state = m_Phase == Phase::kFinished ? kArenaFinished : IsRunning() ? kArenaRunning : kArenaWaiting;
-  player.Send("mivo_join_arena", m_Records.Get(player.UserId())
-                                     .AddTo({})
+  player.Send("mivo_join_arena", record.AddTo({})
                                      .PutInt("game_secession", m_MatchNumber)
                                      .PutInt("game_state", state)
                                      .PutArray("players", std::move(players)));
@@ -53,7 +55,8 @@ void Arena::Leave(Session& player) {
   if (std::erase(m_Audience, &player) == 0) return;
   if (m_Audience.empty()) return Clear();
   if (const Contestant* contestant = Find(player.UserId())) {
-    Broadcast("player_leave_room", Describe(*contestant));
+    // The seat goes even if the others cannot be told: its session is going.
+    Guarded("arena", [&] { Broadcast("player_leave_room", Describe(*contestant)); });
     std::erase_if(m_Contestants, [&](const Contestant& each) { return each.session == &player; });
     JudgeIfAllHaveAnswered();
   }
@@ -67,11 +70,14 @@ void Arena::Play(Session& player) {
   if (m_Contestants.size() >= kSeats) return refuse("Đấu trường đã hết chỗ. Mời bạn chờ trận kế tiếp.");
   if (player.Diamond() < kDiamondsToPlay) return refuse("Bạn cần có 100.000 kim cương để tham gia.");
 
-  Seat({&player, player.UserId(), player.Profile().userName, player.Nick(), player.AvatarUrl()});
-  player.Send("mivo_play_arena", Granted(player)
-                                     .PutString("avatar", player.AvatarUrl())
-                                     .PutString("nick_name", player.Nick())
-                                     .PutInt("id", player.UserId()));
+  // Everything is read before the seat is taken: a player who cannot be told of it does not sit down.
+  Contestant contestant{&player, player.UserId(), player.Profile().userName, player.Nick(), player.AvatarUrl()};
+  ParamObject seated = Granted(player)
+                           .PutString("avatar", contestant.avatar)
+                           .PutString("nick_name", contestant.nick)
+                           .PutInt("id", contestant.id);
+  Seat(std::move(contestant));
+  player.Send("mivo_play_arena", std::move(seated));
   if (m_Phase == Phase::kReady) return SendReady(player);
   StartAfter(std::min(kGatherSeconds, m_Timers.SecondsLeft(m_Start)));
 }
@@ -178,7 +184,7 @@ void Arena::Reset() {
   Clear();
   Broadcast("mivo_arena_reset_match", ParamObject().PutInt("game_secession", m_MatchNumber));
   // No other reply would bring the places and the experience that the podium has just given.
-  for (Session* player : m_Audience) SendOverview(*player);
+  for (Session* player : m_Audience) SendOverview(*player, m_Records.Get(player->UserId()));
   Gather(0);
 }
 

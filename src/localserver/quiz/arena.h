@@ -65,7 +65,7 @@ class Arena {
   void SeatBot(const Bot& bot);
   void StartAfter(double seconds);
   void GetReady();
-  void SendOverview(Session& player) const;
+  void SendOverview(Session& player, const QuizRecord& record) const;
   void SendReady(Session& player) const;
   void Say(const Contestant& speaker, int type, std::string_view message) const;
   void LetBotChat();

@@ -125,10 +125,15 @@ void Arena::Help(Session& player, std::string_view id) {
   if (!revives && !AwaitsAnswer(contestant)) {
     return player.Send("mivo_arena_help", Refused(id == kRevive.id ? "Đã hết thời gian hồi sinh." : kNoOpenQuestion));
   }
-  ParamObject reply =
-      contestant->lifelines.Buy(revives ? &kRevive : FindOffer(kOffers, id), player, Current(), m_Server.Rng());
-  if (revives && reply.GetBool("is_success")) contestant->inMatch = true;
+  Transaction purchase(m_Server.Db());
+  Lifelines lifelines = contestant->lifelines;
+  ParamObject reply = lifelines.Buy(revives ? &kRevive : FindOffer(kOffers, id), player, Current(), m_Server.Rng());
+  const bool bought = reply.GetBool("is_success");
   player.Send("mivo_arena_help", std::move(reply));
+  purchase.Commit();
+  if (!bought) return;
+  contestant->lifelines = std::move(lifelines);
+  if (revives) contestant->inMatch = true;
 }
 
 void Arena::JudgeIfAllHaveAnswered() {

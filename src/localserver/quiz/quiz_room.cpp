@@ -22,13 +22,21 @@ void QuizRoom::TakeSoloCommands() {
     OnLeave(player);
     SoloOf(player).Join();
   });
-  On("mivo.mivo_play_solo",
-     [this](Session& player, const ParamObject& params) { SoloOf(player).Play(params.GetInt("bet_money_solo")); });
-  On("mivo.mivo_user_answer_solo",
-     [this](Session& player, const ParamObject& params) { SoloOf(player).Answer(params.GetInt("selected")); });
-  On("mivo.mivo_solo_help",
-     [this](Session& player, const ParamObject& params) { SoloOf(player).Help(params.GetString("id")); });
-  On("mivo.mivo_stop_solo", [this](Session& player, const ParamObject&) { SoloOf(player).Stop(); });
+  On(
+      "mivo.mivo_play_solo",
+      [this](Session& player, const ParamObject& params) { SoloOf(player).Play(params.GetInt("bet_money_solo")); },
+      QuizRefusal("mivo_play_solo"));
+  On(
+      "mivo.mivo_user_answer_solo",
+      [this](Session& player, const ParamObject& params) { SoloOf(player).Answer(params.GetInt("selected")); },
+      QuizRefusal("mivo_user_answer_solo"));
+  On(
+      "mivo.mivo_solo_help",
+      [this](Session& player, const ParamObject& params) { SoloOf(player).Help(params.GetString("id")); },
+      QuizRefusal("mivo_solo_help"));
+  On(
+      "mivo.mivo_stop_solo", [this](Session& player, const ParamObject&) { SoloOf(player).Stop(); },
+      QuizRefusal("mivo_stop_solo"));
 }
 
 void QuizRoom::TakeArenaCommands() {
@@ -36,11 +44,15 @@ void QuizRoom::TakeArenaCommands() {
     OnLeave(player);
     m_Arena.Join(player);
   });
-  On("mivo.mivo_play_arena", [this](Session& player, const ParamObject&) { m_Arena.Play(player); });
+  On(
+      "mivo.mivo_play_arena", [this](Session& player, const ParamObject&) { m_Arena.Play(player); },
+      QuizRefusal("mivo_play_arena"));
   On("mivo.mivo_user_answer_arena",
      [this](Session& player, const ParamObject& params) { m_Arena.Answer(player, params.GetInt("selected")); });
-  On("mivo.mivo_arena_help",
-     [this](Session& player, const ParamObject& params) { m_Arena.Help(player, params.GetString("id")); });
+  On(
+      "mivo.mivo_arena_help",
+      [this](Session& player, const ParamObject& params) { m_Arena.Help(player, params.GetString("id")); },
+      QuizRefusal("mivo_arena_help"));
   On("mivo.mivo_chat_arena", [this](Session& player, const ParamObject& params) { m_Arena.Chat(player, params); });
 }
 

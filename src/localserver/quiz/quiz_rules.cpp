@@ -33,6 +33,10 @@ ParamObject Refused(std::string_view message) {
   return ParamObject().PutBool("is_success", false).PutString("message", message);
 }
 
+RefusalForm QuizRefusal(std::string reply) {
+  return Refuse(std::move(reply), {.flag = "is_success", .money = "money", .diamond = "diamond"});
+}
+
 ParamObject Granted(const Session& player) {
   return ParamObject()
       .PutBool("is_success", true)
@@ -83,13 +87,7 @@ ParamArray Lifelines::Describe(std::span<const LifelineOffer> offers, const Sess
 ParamObject Lifelines::Buy(const LifelineOffer* offer, Session& player, const QuizQuestion& question, Random& random) {
   if (!offer) return Refused("Lúc này không thể dùng sự trợ giúp đó.");
   if (IsUsed(*offer)) return Refused("Bạn đã dùng sự trợ giúp này rồi.");
-  bool paid = false;
-  try {
-    paid = player.Pay(offer->price);
-  } catch (const DatabaseError& error) {
-    return Refused(NotStored(offer->id, error));
-  }
-  if (!paid) return Refused("Bạn không đủ vàng để dùng sự trợ giúp này.");
+  if (!player.Pay(offer->price)) return Refused("Bạn không đủ vàng để dùng sự trợ giúp này.");
   m_Used.insert(offer->id);
   ParamObject reply = Granted(player).PutString("id", offer->id);
   Advise(reply, offer->id, question, random);

@@ -19,6 +19,8 @@ inline constexpr std::string_view kNoOpenQuestion = "Lúc này không có câu h
 inline constexpr std::string_view kNoSuchAnswer = "Đáp án không hợp lệ.";
 
 ParamObject Refused(std::string_view message);
+// The form of a request's refusal when it cannot be done: as Refused, with the balances as stored.
+RefusalForm QuizRefusal(std::string reply);
 // A success with the player's balances.
 ParamObject Granted(const Session& player);
 
@@ -51,7 +53,8 @@ class Lifelines {
   bool IsUsed(const LifelineOffer& offer) const { return m_Used.contains(offer.id); }
   ParamObject Describe(const LifelineOffer& offer, const Session& player) const;
   ParamArray Describe(std::span<const LifelineOffer> offers, const Session& player) const;
-  // The reply: the lifeline's advice, or a refusal that has cost nothing.
+  // The reply: the lifeline's advice, or a refusal that has cost nothing. The payment is stored only with the caller's
+  // transaction, so a caller buys on a copy, and keeps it once that has been committed.
   ParamObject Buy(const LifelineOffer* offer, Session& player, const QuizQuestion& question, Random& random);
 
  private:

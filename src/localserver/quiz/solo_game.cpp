@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "localserver/guarded.h"
-#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -26,6 +24,7 @@ constexpr double kRevealSeconds = 7.8;
 constexpr double kShortestFinishDelay = 0.3;
 
 int AwardAt(int rung, int bet) { return rung == 0 ? 0 : kAwards[rung - 1] * (bet / kBets.front()); }
+int ExpFor(const QuizQuestion& question) { return kExpPerRightAnswer * (question.difficulty + 1); }
 
 }  // namespace
 
@@ -48,15 +47,14 @@ void SoloGame::Play(int bet) {
   if (std::ranges::count(kBets, bet) == 0) return reply(Refused("Gói câu hỏi này không tồn tại."));
   std::vector<QuizQuestion> questions = m_Questions.Draw(kRungs / kQuizDifficulties, m_Server.Rng());
   const int price = bet == kBets.front() ? 0 : bet;
-  bool paid = false;
-  try {
-    paid = m_Player.Pay(price);
-  } catch (const DatabaseError& error) {
-    return reply(Refused(NotStored("mivo.mivo_play_solo", error)));
+  Transaction payment(m_Server.Db());
+  if (!m_Player.Pay(price)) {
+    reply(Refused("Bạn không đủ vàng để chơi gói câu hỏi này."));
+    return payment.Commit();
   }
-  if (!paid) return reply(Refused("Bạn không đủ vàng để chơi gói câu hỏi này."));
-  m_Match = Match{.bet = bet, .questions = std::move(questions), .gold = -price};
   reply(Granted(m_Player));
+  payment.Commit();
+  m_Match = Match{.bet = bet, .questions = std::move(questions), .gold = -price};
   m_Timers.After(kOpeningSeconds, [this] { Ask(); });
 }
 
@@ -86,15 +84,21 @@ void SoloGame::Help(std::string_view id) {
   // With no time left the screen's clock would never run again.
   if (!IsOpen() || TimeLeft() <= 0) return m_Player.Send("mivo_solo_help", Refused(kNoOpenQuestion));
   const LifelineOffer* offer = FindOffer(kOffers, id);
-  ParamObject reply = m_Match->lifelines.Buy(offer, m_Player, Current(), m_Server.Rng());
-  if (reply.GetBool("is_success")) {
-    m_Match->gold -= offer->price;
-    HoldClock(offer->soloPause);
-    reply.PutFloat("time_answer_solo", static_cast<float>(TimeLeft()));
-  }
+  Transaction purchase(m_Server.Db());
+  Lifelines lifelines = m_Match->lifelines;
+  ParamObject reply = lifelines.Buy(offer, m_Player, Current(), m_Server.Rng());
+  const bool bought = reply.GetBool("is_success");
+  // Holding the clock stops it where it is.
+  if (bought) reply.PutFloat("time_answer_solo", static_cast<float>(TimeLeft()));
   m_Player.Send("mivo_solo_help", std::move(reply));
+  purchase.Commit();
+  if (!bought) return;
+  m_Match->lifelines = std::move(lifelines);
+  m_Match->gold -= offer->price;
+  HoldClock(offer->soloPause);
 }
 
+// Nothing of the answer counts unless all of it is stored: the question waits on for one that is.
 void SoloGame::Answer(int selected) {
   constexpr std::string_view kReply = "mivo_user_answer_solo";
   if (!IsOpen()) return m_Player.Send(kReply, Refused(kNoOpenQuestion));
@@ -103,22 +107,11 @@ void SoloGame::Answer(int selected) {
   const int rightAnswer = Current().right;
   const bool right = selected == rightAnswer;
   const double seconds = kAnswerSeconds - TimeLeft();
+
+  Transaction transaction(m_Server.Db());
   const int levelBefore = m_Records.Get(m_Player.UserId()).Level();
-
-  // Nothing of the answer counts unless all of it is stored: the question waits on for one that is.
-  int amount = 0;
-  QuizRecord record;
-  const int exp = match.exp;
-  try {
-    Transaction transaction(m_Server.Db());
-    amount = Settle(right);
-    record = Record(right);
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
-    match.exp = exp;
-    return m_Player.Send(kReply, Refused(NotStored("mivo.mivo_user_answer_solo", error)));
-  }
-
+  const int amount = Settle(right);
+  const QuizRecord record = Record(right);
   ParamObject reply = record.AddTo(Granted(m_Player))
                           .PutInt("selected", selected)
                           .PutFloat("time_answer", static_cast<float>(seconds))
@@ -127,13 +120,15 @@ void SoloGame::Answer(int selected) {
                           .PutInt("diamond_win", amount);
   if (record.Level() > levelBefore) reply.PutInt("level_up", record.Level());
   m_Player.Send(kReply, std::move(reply));
+  transaction.Commit();
 
   match.open = false;
   match.gold += amount;
+  match.exp += right ? ExpFor(Current()) : 0;
   match.seconds += seconds;
   match.revealEnds = m_Server.Time().Now() + kRevealSeconds;
-  if (!right) return Finish("Rất tiếc, câu trả lời chưa đúng. Hẹn bạn ở lượt chơi sau!");
-  if (++match.rung == kRungs) return Finish("Xuất sắc! Bạn đã chinh phục toàn bộ gói câu hỏi!");
+  if (!right) return Finish("Rất tiếc, câu trả lời chưa đúng. Hẹn bạn ở lượt chơi sau!", record);
+  if (++match.rung == kRungs) return Finish("Xuất sắc! Bạn đã chinh phục toàn bộ gói câu hỏi!", record);
   m_Timers.CancelAll();
   m_Timers.After(kRevealSeconds, [this] { Ask(); });
 }
@@ -154,29 +149,34 @@ QuizRecord SoloGame::Record(bool right) {
     if (!right) return;
     ++record.soloRight;
     record.bestQuestion = std::max(record.bestQuestion, m_Match->rung + 1);
-    const int exp = kExpPerRightAnswer * (Current().difficulty + 1);
-    record.totalExp += exp;
-    m_Match->exp += exp;
+    record.totalExp += ExpFor(Current());
   });
 }
 
 void SoloGame::TimeOut() {
   // The match ends even if the record cannot be kept.
-  Guarded("solo record", [this] { Record(false); });
+  QuizRecord record;
+  try {
+    record = Record(false);
+  } catch (const DatabaseError& error) {
+    fmt::print(stderr, "server: solo record: {}\n", error.what());
+    record = m_Records.Get(m_Player.UserId());
+  }
   m_Match->seconds += kAnswerSeconds;
-  Finish(fmt::format("Hết giờ! Đáp án đúng là: {}.", Current().answers[Current().right]));
+  Finish(fmt::format("Hết giờ! Đáp án đúng là: {}.", Current().answers[Current().right]), record);
 }
 
+// What the summary tells is read first: a stop that cannot be told is refused, and the match goes on.
 void SoloGame::Stop() {
   if (!m_Match) return m_Player.Send("mivo_stop_solo", Refused("Lượt chơi đã kết thúc."));
+  const QuizRecord record = m_Records.Get(m_Player.UserId());
   m_Player.Send("mivo_stop_solo", ParamObject().PutBool("is_success", true));
-  Finish("Bạn đã dừng chơi và giữ trọn phần thưởng.");
+  Finish("Bạn đã dừng chơi và giữ trọn phần thưởng.", record);
 }
 
-void SoloGame::Finish(std::string_view message) {
+void SoloGame::Finish(std::string_view message, const QuizRecord& record) {
   const double delay = std::max(m_Match->revealEnds - m_Server.Time().Now(), kShortestFinishDelay);
-  m_Player.Send("mivo_finish_match_solo", m_Records.Get(m_Player.UserId())
-                                              .AddTo({})
+  m_Player.Send("mivo_finish_match_solo", record.AddTo({})
                                               .PutFloat("delay_time", static_cast<float>(delay))
                                               .PutString("message", message)
                                               .PutInt("current_question_solo", m_Match->rung)

@@ -46,7 +46,8 @@ class SoloGame {
   int Settle(bool right);
   QuizRecord Record(bool right);
   void TimeOut();
-  void Finish(std::string_view message);
+  // With the record as it stands after the last answer.
+  void Finish(std::string_view message, const QuizRecord& record);
 
   Server& m_Server;
   Session& m_Player;

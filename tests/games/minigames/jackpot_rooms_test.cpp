@@ -4,6 +4,7 @@
 #include "games/minigames/slot/slot_rules.h"
 #include "localserver/minigames/mini_poker.h"
 #include "localserver/minigames/slots.h"
+#include "localserver/not_stored.h"
 #include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
 #include "tests/platform/scratch.h"
@@ -123,7 +124,8 @@ TEST(JackpotRooms, ASpinThatCannotBeStoredIsRefusedWithNothingTakenAndTheNextOne
     const std::optional<ParamObject> refused = Spin(player, game, 10'000, 1);
     ASSERT_TRUE(refused) << game;
     EXPECT_EQ(refused->GetInt("can_bet"), 0) << game;
-    EXPECT_THAT(refused->GetString("message"), Not(IsEmpty())) << game;
+    EXPECT_EQ(refused->GetString("message"), kNotStored) << game;
+    EXPECT_EQ(refused->GetLong("money"), kStartMoney) << game;
     EXPECT_THAT(player.ReplyNames(), IsEmpty()) << game;
     EXPECT_EQ(player.Money(), kStartMoney) << game;
     EXPECT_EQ(TopJackpot(player, game), jackpot) << game;
@@ -152,7 +154,8 @@ TEST(JackpotRooms, AtTheBalanceCapEachSpinIsAnsweredWithTheStoredBalance) {
         continue;
       }
       ++refusals;
-      EXPECT_THAT(answer->GetString("message"), Not(IsEmpty())) << game;
+      EXPECT_EQ(answer->GetString("message"), kBalanceFull) << game;
+      EXPECT_EQ(answer->GetLong("money"), kMaxBalance) << game;
       EXPECT_EQ(player.Money(), kMaxBalance) << game;
     }
     EXPECT_EQ(refusals, 1) << game << " never won more than the balance could take";

@@ -32,7 +32,8 @@ BauCuaRoom::BauCuaRoom(Server& server)
     player.Send("play_baucua", ParamObject().PutString("room_name", Name()));
   });
   On("baucua.baucua_get_table_info", &BauCuaRoom::OnTableInfo);
-  On("baucua.baucua_bet", &BauCuaRoom::OnBet);
+  On("baucua.baucua_bet", &BauCuaRoom::OnBet,
+     Refuse("baucua_bet", {.flag = "is_success", .text = "reason", .money = "money_remain"}));
   On("baucua.baucua_leave_room", [this](Session& player, const ParamObject&) { Remove(player); });
 }
 
@@ -95,21 +96,22 @@ void BauCuaRoom::OnBet(Session& player, const ParamObject& params) {
   };
   if (!IsBetting()) return refuse(kBettingClosed);
   if (bets.size() != m_Totals.size() || !std::ranges::all_of(bets, IsChipOrNothing)) return refuse(kBadStake);
-  try {
-    if (!TakeStake(player.UserId(), std::reduce(bets.begin(), bets.end()))) return refuse(kNotEnoughMoney);
-  } catch (const DatabaseError&) {
-    return refuse(kNotStored);
+  Transaction bet(m_Server.Db());
+  if (!TakeStake(player.UserId(), std::reduce(bets.begin(), bets.end()))) {
+    refuse(kNotEnoughMoney);
+    return bet.Commit();
   }
-
-  Stakes& own = m_Stakes[player.UserId()];
-  for (size_t symbol = 0; symbol < bets.size(); ++symbol) {
-    own[symbol] += bets[symbol];
-    m_Totals[symbol] += bets[symbol];
-  }
+  const auto held = m_Stakes.find(player.UserId());
+  Stakes own = held == m_Stakes.end() ? Stakes{} : held->second;
+  for (size_t symbol = 0; symbol < bets.size(); ++symbol) own[symbol] += bets[symbol];
   player.Send("baucua_bet", ParamObject()
                                 .PutBool("is_success", true)
                                 .PutLong("money_remain", player.Money())
                                 .PutLongArray("bets", List(own)));
+  bet.Commit();
+  // The round counts the stakes only once they are held.
+  m_Stakes[player.UserId()] = own;
+  for (size_t symbol = 0; symbol < bets.size(); ++symbol) m_Totals[symbol] += bets[symbol];
   Broadcast("baucua_update_match", Totals());
 }
 

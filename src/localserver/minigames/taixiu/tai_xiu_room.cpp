@@ -31,7 +31,8 @@ TaiXiuRoom::TaiXiuRoom(Server& server)
       "accounts(id), session INTEGER, gen_date INTEGER, bet_type INTEGER, dice1 INTEGER, dice2 INTEGER, "
       "dice3 INTEGER, result_type INTEGER, bet_money INTEGER, return_money INTEGER, win_money INTEGER);");
   On("minigame_taixiu.minigame_taixiu_get_table_info", &TaiXiuRoom::OnTableInfo);
-  On("minigame_taixiu.minigame_taixiu_bet", &TaiXiuRoom::OnBet);
+  On("minigame_taixiu.minigame_taixiu_bet", &TaiXiuRoom::OnBet,
+     Refuse("minigame_taixiu_bet", {.flag = "is", .text = "r", .money = "mr"}));
   On("minigame_taixiu.minigame_taixiu_leave_room", [this](Session& player, const ParamObject&) { Remove(player); });
   server.On("lobby.get_log_taixiu", [this](Session& player, const ParamObject&) { SendLog(player); });
 }
@@ -136,18 +137,19 @@ void TaiXiuRoom::OnBet(Session& player, const ParamObject& params) {
   if (!IsBetting()) return refuse(kBettingClosed);
   if (own.amount > 0 && own.side != side) return refuse("Bạn đã đặt cửa bên kia trong phiên này!");
   if (amount <= 0 || amount > kMostStake - own.amount) return refuse(kBadStake);
-  try {
-    if (!TakeStake(player.UserId(), amount)) return refuse(kNotEnoughMoney);
-  } catch (const DatabaseError&) {
-    return refuse(kNotStored);
+  Transaction bet(m_Server.Db());
+  if (!TakeStake(player.UserId(), amount)) {
+    refuse(kNotEnoughMoney);
+    return bet.Commit();
   }
-
-  m_Stakes.push_back({player.UserId(), side, amount});
   player.Send("minigame_taixiu_bet", ParamObject()
                                          .PutBool("is", true)
                                          .PutLong("tmb", own.amount + amount)
                                          .PutLong("mr", player.Money())
                                          .PutInt("t", side));
+  bet.Commit();
+  // The round counts the stake only once it is held.
+  m_Stakes.push_back({player.UserId(), side, amount});
   Broadcast("minigame_taixiu_update_match", Totals());
 }
 
