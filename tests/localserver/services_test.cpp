@@ -375,6 +375,31 @@ TEST(QuizSolo, AStopThatCannotBeToldIsRefusedAndTheMatchGoesOn) {
   EXPECT_TRUE(bench.an.Take("mivo_stop_solo").GetBool("is_success"));
 }
 
+// An award that a full balance cannot take refuses the answer, and the question waits. Once there is room, the answer
+// pays, and a wrong one takes back only what was paid.
+TEST(QuizSolo, AnAwardThatAFullBalanceCannotTakeRefusesTheAnswer) {
+  Bench bench;
+  StartSolo(bench);
+  bench.an.SetBalance(kMaxBalance);
+  bench.an.Clear();
+  const ParamObject right = ParamObject().PutInt("selected", bench.right);
+  bench.an.Send("mivo.mivo_user_answer_solo", right);
+  const ParamObject refused = bench.an.Take("mivo_user_answer_solo");
+  EXPECT_FALSE(refused.GetBool("is_success"));
+  EXPECT_EQ(Said(refused), kBalanceFull);
+  EXPECT_EQ(bench.an.Money(), kMaxBalance);
+
+  bench.an.SetBalance(kStartMoney);
+  bench.an.Send("mivo.mivo_user_answer_solo", right);
+  const int paid = bench.an.Take("mivo_user_answer_solo").GetInt("diamond_win");
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(bench.an.Money(), kStartMoney + paid);
+  const int wrong = (bench.RightAnswer(bench.an.Await("mivo_show_question")) + 1) % kQuizAnswers;
+  bench.an.Send("mivo.mivo_user_answer_solo", ParamObject().PutInt("selected", wrong));
+  bench.an.Take("mivo_user_answer_solo");
+  EXPECT_EQ(bench.an.Money(), kStartMoney);
+}
+
 // A player whose record cannot be read is not let into the arena's audience, so hears nothing of it.
 TEST(QuizArena, AWatcherWhoseRecordCannotBeReadIsNotLetIn) {
   constexpr double kLongerThanBotsTakeToArrive = 30;

@@ -133,14 +133,16 @@ void SoloGame::Answer(int selected) {
   m_Timers.After(kRevealSeconds, [this] { Ask(); });
 }
 
-// Returns the change in the player's gold.
+// Returns the change in the player's gold. An award that the balance cannot take refuses the answer: paid as nothing,
+// it would still be taken back by a wrong answer later.
 int SoloGame::Settle(bool right) {
   const int rung = m_Match->rung;
   const int target = right ? rung + 1 : rung - rung % kMilestoneEvery;
   const int change = AwardAt(target, m_Match->bet) - AwardAt(rung, m_Match->bet);
   // Some of the winnings may have gone on lifelines.
   const auto amount = static_cast<int>(std::max<int64_t>(change, -m_Player.Money()));
-  return m_Server.Accounts().ChangeBalance(m_Player.UserId(), amount) ? amount : 0;
+  if (!m_Server.Accounts().ChangeBalance(m_Player.UserId(), amount)) throw BalanceFull();
+  return amount;
 }
 
 QuizRecord SoloGame::Record(bool right) {
