@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "localserver/not_stored.h"
 #include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
 #include "tests/platform/scratch.h"
@@ -49,6 +50,31 @@ ParamObject AwaitOwnTurn(FakePlayer& player) {
 
 void Bet(FakePlayer& player, int choice, int amount = 0) {
   player.Send("game.player_bet", ParamObject().PutInt("bet_choice", choice).PutInt("bet_money", amount));
+}
+
+// While the accounts cannot be read, a player who asks for a seat at any table is told so, and the seat stays free
+// for when they can be read again.
+TEST(TableRoom, ASeatAskedForWhileTheAccountsCannotBeReadIsRefusedAndStaysFree) {
+  for (const char* room : {"tlmn_0", "tldl_0", "sam_0", "bacay_0", "poker_0", "xocdia_0"}) {
+    SCOPED_TRACE(room);
+    Server server;
+    FakePlayer player(server, "An");
+    Enter(player, room);
+    const ParamObject seat = ParamObject().PutInt("seat", 0).PutLong("money_join", kBuyIn);
+    server.Db().Run("ALTER TABLE accounts RENAME TO accounts_away");
+    for (const std::string request : {"choose_seat", "player_seat"}) {
+      player.Send("game." + request, seat);
+      const ParamObject refusal = player.Take(request);
+      EXPECT_EQ(refusal.GetInt("can_seat"), 0) << request;
+      EXPECT_EQ(refusal.GetString("des"), kNotStored) << request;
+      // Only then does the client show the text of a refused "player_seat".
+      if (request == "player_seat") EXPECT_EQ(refusal.GetInt("reason"), 1);
+    }
+    server.Db().Run("ALTER TABLE accounts_away RENAME TO accounts");
+    player.Clear();
+    player.Send("game.player_seat", seat);
+    EXPECT_EQ(player.Take("player_seat").GetInt("can_seat"), 1);
+  }
 }
 
 TEST(PokerRoom, RefusesBetsOutOfTurnOutOfBoundsOrAboveTheBalance) {
