@@ -115,10 +115,12 @@ TEST(HeldStakes, AStakeThatWasSettledIsNotGivenBackAtTheNextStart) {
 // The disk fills up while a round is being played, so that its settlement cannot be stored. Nobody hears of a result,
 // the stakes go back once writes succeed again, and the next round is played and settled as usual.
 TEST(HeldStakes, ASettlementThatCannotBeStoredTellsNothingAndTheRoomGoesOn) {
+  constexpr const char* kGivenBack = "its stakes are given back";
   struct Room {
     const Game& game;
-    std::vector<std::string> results;  // what a settlement sends a player
-    std::string nextRound;             // what comes to a player once the next round has begun
+    std::vector<std::string> results;    // what a settlement sends a player
+    std::string nextRound;               // what comes to a player once the next round has begun
+    std::string calledOff = kGivenBack;  // what the log says of the settlement
   };
   const Game baCay{"Ba Cây", [](FakePlayer& player) {
                      SitDown(player, "bacay_0");
@@ -129,7 +131,7 @@ TEST(HeldStakes, ASettlementThatCannotBeStoredTellsNothingAndTheRoomGoesOn) {
       {kGames[1], {"baucua_finish_match"}, "baucua_new_match"},
       {kGames[2], {"finish_match", "update_history"}, "begin_bet"},
       {kGames[3], {"finish_match", "finish_by_fold"}, "new_match"},
-      {baCay, {"finish_match"}, "new_match"},
+      {baCay, {"finish_match"}, "new_match", "the match was played for nothing"},
   };
   for (const Room& room : rooms) {
     const char* name = room.game.name;
@@ -152,6 +154,8 @@ TEST(HeldStakes, ASettlementThatCannotBeStoredTellsNothingAndTheRoomGoesOn) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(log, testing::HasSubstr("database or disk is full")) << name;
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("rollback"))) << name;
+    EXPECT_THAT(log, testing::HasSubstr(room.calledOff)) << name;
+    if (room.calledOff != kGivenBack) EXPECT_THAT(log, testing::Not(testing::HasSubstr(kGivenBack))) << name;
 
     player.Clear();
     room.game.stake(player);

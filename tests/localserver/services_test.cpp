@@ -202,6 +202,17 @@ const WritingRequest kWritingRequests[] = {
                      ParamObject().PutInt("level", 1).PutInt("pice", 0).PutString("key_word", spelling));
        return bench.an;
      }},
+    {"player_bet",
+     [](Bench& bench) {
+       bench.an.Join("xocdia_0");
+       bench.an.Send("game.get_table_info");
+       bench.an.Send("game.player_seat", ParamObject().PutInt("seat", 0));
+       bench.an.Await("begin_bet");
+     },
+     [](Bench& bench) -> FakePlayer& {
+       bench.an.Send("game.bet", ParamObject().PutInt("type", 1).PutInt("cua", 0).PutLong("money", 1000));
+       return bench.an;
+     }},
     {"bat_chu_play_level", StartPuzzle,
      [](Bench& bench) -> FakePlayer& {
        bench.an.Send("bat_chu.help_c", ParamObject().PutInt("level", 1).PutInt("pice", 0));

@@ -170,6 +170,44 @@ TEST_F(XocDiaTable, AHostWhoCannotCoverTheLossThatAGivenBackLoserLeavesPaysOnlyW
   }
 }
 
+// The matches of Xóc Đĩa that the player's statistics count.
+int CountedMatches(FakePlayer& player) {
+  constexpr int kXocDiaId = 11;
+  player.TakeAll("get_user_statistic");
+  player.Send("game.get_user_statistic");
+  const ParamObject statistics = player.Take("get_user_statistic");
+  int matches = 0;
+  for (const ParamObject& game : statistics.GetArray("statistic")) {
+    if (game.GetInt("game_id") == kXocDiaId) matches += game.GetInt("win") + game.GetInt("lose") + game.GetInt("draw");
+  }
+  return matches;
+}
+
+// A host with the least that hosting takes cannot cover a large stake on four red, which all goes back: that player has
+// played for nothing, and the match counts in nobody's statistics for them. A small stake stands, and counts.
+TEST_F(XocDiaTable, OnlyAStakeThatStandsCountsTheMatchInTheStatistics) {
+  constexpr int64_t kLeastToHost = 200'000;
+  struct Match {
+    int64_t stake;
+    bool stands;
+  };
+  m_Binh.Send("game.player_register_host");
+  int counted = 0;
+  for (const Match match : {Match{100'000, false}, Match{1000, true}, Match{100'000, false}}) {
+    m_An.Await("begin_bet");
+    m_Binh.SetBalance(kLeastToHost);
+    ASSERT_TRUE(Bet(m_An, 0, 4, match.stake));
+    const ParamObject finish = m_An.Await("finish_match");
+    // Enough to stay the host.
+    m_Binh.SetBalance(kLeastToHost);
+    ASSERT_EQ(finish.GetInt("host_id"), 3);
+    const int64_t returned = ResultsBySeat(finish)[0].GetLongArray("list_money_return")[kFourRed];
+    ASSERT_EQ(returned, match.stands ? 0 : match.stake);
+    counted += match.stands ? 1 : 0;
+    EXPECT_EQ(CountedMatches(m_An), counted) << "a stake of " << match.stake;
+  }
+}
+
 // A door is not sold while a stake on it cannot go back to its player: it stays, and is sold once it can go back.
 TEST_F(XocDiaTable, ADoorIsSoldOnlyWhenItsStakesCanGoBack) {
   m_Binh.Send("game.player_register_host");

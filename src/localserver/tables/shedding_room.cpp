@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -29,8 +30,8 @@ SheddingRoom::SheddingRoom(Server& server, std::string name, int gameId, Family 
           {.gameId = gameId, .seatCount = kSeats, .fee = kFee, .leastMoney = kFeesToSit * kFee, .botSeats = {1, 3}}),
       m_Family(family),
       m_HandSize(handSize) {
-  On("game.fight", &SheddingRoom::OnFight);
-  On("game.skip", &SheddingRoom::OnSkip);
+  On("game.fight", &SheddingRoom::OnFight, Refuse("fight", {.intFlag = "can_fight"}));
+  On("game.skip", &SheddingRoom::OnSkip, Refuse("skip", {.intFlag = "can_skip"}));
 }
 
 // The last winner leads, or else whoever holds the lowest card.

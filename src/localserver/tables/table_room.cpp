@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -33,8 +34,11 @@ TableRoom::TableRoom(Server& server, std::string name, TableRules rules)
       m_InviteTimers(server.Time()) {
   server.Db().AddSchema(kSchema);
   On("game.get_table_info", &TableRoom::OnTableInfo);
-  On("game.choose_seat", &TableRoom::OnChooseSeat);
-  On("game.player_seat", &TableRoom::OnPlayerSeat);
+  On("game.choose_seat", &TableRoom::OnChooseSeat, Refuse("choose_seat", {.intFlag = "can_seat", .text = "des"}));
+  On("game.player_seat", &TableRoom::OnPlayerSeat,
+     {"player_seat", [](std::string_view reason, const Account& /*stored*/) {
+        return ParamObject().PutInt("can_seat", 0).PutInt("reason", kRefusedWithText).PutString("des", reason);
+      }});
   On("game.stand_up", &TableRoom::OnStandUp);
   On("game.leave_room", [this](Session& player, const ParamObject& /*params*/) { Remove(player); });
   On("game.ready", &TableRoom::OnReady);

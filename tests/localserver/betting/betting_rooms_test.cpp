@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <set>
+
+#include "localserver/not_stored.h"
+#include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
+#include "tests/platform/scratch.h"
 
 namespace zv::server {
 namespace {
@@ -17,10 +23,11 @@ ParamObject Enter(FakePlayer& player, const std::string& room) {
   return player.Take("table_info");
 }
 
-FakePlayer SitDown(Server& server, const std::string& room) {
-  FakePlayer player(server, "An");
+FakePlayer SitDown(Server& server, const std::string& room, const std::string& name = "An", int seat = 0,
+                   int64_t buyIn = kBuyIn) {
+  FakePlayer player(server, name);
   Enter(player, room);
-  player.Send("game.player_seat", ParamObject().PutInt("seat", 0).PutInt("money_join", kBuyIn));
+  player.Send("game.player_seat", ParamObject().PutInt("seat", seat).PutLong("money_join", buyIn));
   return player;
 }
 
@@ -43,6 +50,31 @@ ParamObject AwaitOwnTurn(FakePlayer& player) {
 
 void Bet(FakePlayer& player, int choice, int amount = 0) {
   player.Send("game.player_bet", ParamObject().PutInt("bet_choice", choice).PutInt("bet_money", amount));
+}
+
+// While the accounts cannot be read, a player who asks for a seat at any table is told so, and the seat stays free
+// for when they can be read again.
+TEST(TableRoom, ASeatAskedForWhileTheAccountsCannotBeReadIsRefusedAndStaysFree) {
+  for (const char* room : {"tlmn_0", "tldl_0", "sam_0", "bacay_0", "poker_0", "xocdia_0"}) {
+    SCOPED_TRACE(room);
+    Server server;
+    FakePlayer player(server, "An");
+    Enter(player, room);
+    const ParamObject seat = ParamObject().PutInt("seat", 0).PutLong("money_join", kBuyIn);
+    server.Db().Run("ALTER TABLE accounts RENAME TO accounts_away");
+    for (const std::string request : {"choose_seat", "player_seat"}) {
+      player.Send("game." + request, seat);
+      const ParamObject refusal = player.Take(request);
+      EXPECT_EQ(refusal.GetInt("can_seat"), 0) << request;
+      EXPECT_EQ(refusal.GetString("des"), kNotStored) << request;
+      // Only then does the client show the text of a refused "player_seat".
+      if (request == "player_seat") EXPECT_EQ(refusal.GetInt("reason"), 1);
+    }
+    server.Db().Run("ALTER TABLE accounts_away RENAME TO accounts");
+    player.Clear();
+    player.Send("game.player_seat", seat);
+    EXPECT_EQ(player.Take("player_seat").GetInt("can_seat"), 1);
+  }
 }
 
 TEST(PokerRoom, RefusesBetsOutOfTurnOutOfBoundsOrAboveTheBalance) {
@@ -118,6 +150,88 @@ std::optional<int64_t> StackOnFirstSeat(FakePlayer& watcher) {
   const ParamArray seats = Enter(watcher, "poker_0").GetArray("list_players");
   if (seats.empty() || seats[0].GetInt("seat") != 0) return std::nullopt;
   return seats[0].GetLong("money");
+}
+
+// Plays until An at seat 0 and Bình at seat 1 are both all in, each calling or raising whatever they can, and says
+// whether they were before the hand ended.
+bool GoAllIn(Server& server, FakePlayer& an, FakePlayer& binh) {
+  constexpr double kStep = 0.1;
+  constexpr double kLongestHand = 300;
+  std::set<int> allIn;
+  for (double played = 0; played < kLongestHand; played += kStep) {
+    for (const ParamObject& turn : an.TakeAll("bet_turn")) {
+      if (turn.GetInt("bet_turn") == 0) Bet(an, kRaise, static_cast<int>(turn.GetLong("raise_max")));
+      if (turn.GetInt("bet_turn") == 1) Bet(binh, kCall);
+    }
+    for (const ParamObject& role : an.TakeAll("player_role")) {
+      if (role.GetLong("small_player_total_money") == 0) allIn.insert(role.GetInt("small_id"));
+      if (role.GetLong("big_player_total_money") == 0) allIn.insert(role.GetInt("big_id"));
+    }
+    for (const ParamObject& bet : an.TakeAll("player_bet")) {
+      if (bet.GetLong("player_total_money") == 0) allIn.insert(bet.GetInt("player_bet"));
+    }
+    if (allIn.contains(0) && allIn.contains(1)) return true;
+    if (an.TryTake("finish_match") || an.TryTake("finish_by_fold")) return false;
+    server.Advance(kStep);
+  }
+  throw std::runtime_error("the hand never ended");
+}
+
+int64_t HeldStakesIn(const std::filesystem::path& database) {
+  sqlite3* connection = nullptr;
+  sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(connection, "SELECT count(*) FROM held_stakes", -1, &count, nullptr);
+  const int64_t rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+  sqlite3_finalize(count);
+  sqlite3_close(connection);
+  return rows;
+}
+
+// An's all-in is more than Bình can call, so when the bots fold, what nobody matched goes back as the round closes.
+// Each time An has gone all in the disk fills up, for longer than the hand can last: whichever step meets it, the hand
+// ends, and the table deals again once there is room. A clean stop during a hand then gives back all that it holds.
+TEST(PokerRoom, AHandThatMeetsAFullDiskEndsAndTheTableDealsAgainOnceThereIsRoom) {
+  constexpr int kHands = 12;
+  constexpr double kFullSeconds = 60;
+  FailingDisk disk;
+  const scratch::Folder folder;
+  {
+    Server server({.dataDir = folder.Path()});
+    FakePlayer an = SitDown(server, "poker_0", "An", 0, 200'000);
+    FakePlayer binh = SitDown(server, "poker_0", "Bình", 1, 2'000);
+    testing::internal::CaptureStderr();
+    const auto sitAgain = [&] {
+      // Whoever has lost all their chips has lost the seat too.
+      an.Send("game.player_seat", ParamObject().PutInt("seat", 0).PutLong("money_join", 200'000));
+      binh.Send("game.player_seat", ParamObject().PutInt("seat", 1).PutLong("money_join", 2'000));
+    };
+    int filled = 0;
+    for (int hand = 0; hand < kHands; ++hand) {
+      if (GoAllIn(server, an, binh)) {
+        ++filled;
+        disk.Fill();
+        server.Advance(kFullSeconds);
+        disk.MakeRoom();
+      }
+      an.Await("reset_match", 600);
+      an.Clear();
+      binh.Clear();
+      sitAgain();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("database or disk is full"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("timer:")));
+    EXPECT_GT(filled, 0);
+
+    while (!GoAllIn(server, an, binh)) {
+      an.Await("reset_match", 600);
+      an.Clear();
+      sitAgain();
+    }
+    ASSERT_LT(an.Money(), kStartMoney - 100'000);
+  }
+  EXPECT_EQ(HeldStakesIn(folder.Path() / "server.sqlite"), 0);
 }
 
 // A capped account holds all that a balance may, so none of its wins can be credited. Chips leave the account as they

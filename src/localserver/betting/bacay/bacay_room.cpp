@@ -1,7 +1,11 @@
 #include "localserver/betting/bacay/bacay_room.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 #include "localserver/table_games.h"
 
@@ -29,7 +33,7 @@ BaCayRoom::BaCayRoom(Server& server)
                  .leastMoney = kFee * bacay::kHighestMultiplier,
                  .botSeats = {3, 1, 4, 5},
                  .startSeconds = 10}) {
-  On("game.bet_master", &BaCayRoom::OnBet);
+  On("game.bet_master", &BaCayRoom::OnBet, Refuse("bet_master", {.intFlag = "can_bet"}));
   On("game.show_cards", [this](Session& player, const ParamObject& /*params*/) { Reveal(SeatOf(player)); });
 }
 
@@ -174,10 +178,12 @@ void BaCayRoom::Finish() {
       return true;
     });
   } catch (const std::exception& error) {
-    // Nothing is taken before the settlement, so nothing has moved.
+    // Nothing is taken before the settlement, so nothing has moved, and nothing is held to be given back.
     Report(error);
+    fmt::print(stderr, "server: a settlement of {} could not be stored, and the match was played for nothing\n",
+               Name());
     m_Players.clear();
-    return AbandonMatch(pause);
+    return EndMatch(pause);
   }
 
   Broadcast("finish_match", ParamObject().PutArray("game_result", std::move(results)));

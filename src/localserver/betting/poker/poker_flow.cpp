@@ -131,24 +131,25 @@ void PokerRoom::OnBet(Session& player, const ParamObject& params) {
   if (m_TurnOffered) Act(SeatOf(player), {Choice{params.GetInt("bet_choice")}, params.GetLong("bet_money")});
 }
 
-// For a bot, or for a person whose time is up.
+// For a bot, or for a person whose time is up. A bet that cannot be stored is not made, and a fold costs nothing.
 void PokerRoom::ActForSeat() {
   const int seat = m_Hand->CurrentTurn()->seat;
   const Action action = m_Seats[seat].isBot ? ChooseAction(*m_Hand, m_Server.Rng()) : Action{Choice::kCheck};
-  if (!Act(seat, action)) Act(seat, {Choice::kFold});
+  try {
+    if (Act(seat, action)) return;
+  } catch (const DatabaseError& error) {
+    Report(error);
+  }
+  Act(seat, {Choice::kFold});
 }
 
+// A person's bet that cannot be stored throws, with nothing changed, and their turn runs out as if nothing had been
+// sent.
 bool PokerRoom::Act(int seat, Action action) {
   const std::optional<int64_t> cost = m_Hand->Cost(seat, action);
   if (!cost || *cost > Balance(seat)) return false;
   const Choice played = AsPlayed(action.choice, *cost, *m_Hand->CurrentTurn());
-  // A bet that cannot be stored is not made, and the turn runs out as if nothing had been sent.
-  try {
-    Stake(seat, *cost);
-  } catch (const DatabaseError& error) {
-    Report(error);
-    return false;
-  }
+  Stake(seat, *cost);
   m_Hand->Act(seat, action);
   m_TurnOffered = false;
 
@@ -166,9 +167,7 @@ bool PokerRoom::Act(int seat, Action action) {
 }
 
 void PokerRoom::CloseRound() {
-  // A bet that a full balance cannot take back stays in the pot, which only its player can win.
-  if (const std::optional<Hand::Refund> refund = m_Hand->UncalledBet();
-      refund && ReturnStake(refund->seat, refund->amount)) {
+  if (const std::optional<Hand::Refund> refund = m_Hand->UncalledBet(); refund && GiveBack(*refund)) {
     m_Hand->Return(*refund);
     SendStacks();
   }
@@ -179,6 +178,17 @@ void PokerRoom::CloseRound() {
   Broadcast("new_round", round.PutIntArray("cards", last ? std::vector<int>{} : m_Hand->NextRound()));
   if (!last) SendHints();
   Then(kAfterGathering, last ? &PokerRoom::Showdown : &PokerRoom::Proceed);
+}
+
+// A bet that cannot go back, because a full balance cannot take it or the return cannot be stored, stays in the pot,
+// which only its player can win. The hand goes on, and settles or is called off as usual.
+bool PokerRoom::GiveBack(const Hand::Refund& refund) {
+  try {
+    return ReturnStake(refund.seat, refund.amount);
+  } catch (const DatabaseError& error) {
+    Report(error);
+    return false;
+  }
 }
 
 // A person whose balance cannot take what they have won has their stake back instead, and the pots are shared out as

@@ -42,6 +42,7 @@ class PokerRoom : public TableRoom {
   void ActForSeat();
   bool Act(int seat, holdem::Action action);
   void CloseRound();
+  bool GiveBack(const holdem::Hand::Refund& refund);
   void FinishByFold();
   void Showdown();
   std::optional<std::vector<int64_t>> PayWinners();

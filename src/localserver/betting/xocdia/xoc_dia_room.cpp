@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "localserver/not_stored.h"
 #include "localserver/server.h"
@@ -51,6 +52,12 @@ Door ReadDoor(const ParamObject& params) {
 int64_t Sum(const ByDoor& amounts) { return std::reduce(amounts.begin(), amounts.end()); }
 std::vector<int64_t> List(const ByDoor& amounts) { return {amounts.begin(), amounts.end()}; }
 
+ParamObject TotalsOf(const StakeBook& book) {
+  ParamObject totals;
+  for (int door = 0; door < kDoorCount; ++door) totals.PutLong(kDoorNames[door].totalKey, book.Totals()[door]);
+  return totals;
+}
+
 ParamObject Answer(bool accepted, std::string_view message) {
   return ParamObject().PutString("message", message).PutBool("is_success", accepted);
 }
@@ -66,10 +73,10 @@ XocDiaRoom::XocDiaRoom(Server& server)
                  .botSeats = {1, 2, 4, 5, 7, 8, 10},
                  .startSeconds = kShakeSeconds}),
       m_Book(kSeats) {
-  On("game.bet", &XocDiaRoom::OnBet);
-  On("game.player_ban_cua", &XocDiaRoom::OnSell);
-  On("game.player_register_host", &XocDiaRoom::OnRegisterHost);
-  On("game.player_cancel_host", &XocDiaRoom::OnCancelHost);
+  On("game.bet", &XocDiaRoom::OnBet, Refuse("player_bet", {.flag = "is_success", .text = "reason"}));
+  On("game.player_ban_cua", &XocDiaRoom::OnSell, Refuse("player_ban_cua", {.flag = "is_success"}));
+  On("game.player_register_host", &XocDiaRoom::OnRegisterHost, Refuse("player_register_host", {.flag = "is_success"}));
+  On("game.player_cancel_host", &XocDiaRoom::OnCancelHost, Refuse("player_cancel_host", {.flag = "is_success"}));
 }
 
 void XocDiaRoom::OnJoin(Session& player) {
@@ -136,23 +143,25 @@ void XocDiaRoom::OnBet(Session& player, const ParamObject& params) {
   if (seat == kNoSeat || !IsIn(Step::kBetting)) return refuse("Chưa đến lúc đặt cửa.");
   if (seat == m_Host) return refuse("Nhà cái không được đặt cửa.");
   if (std::ranges::count(kChips, amount) == 0) return refuse("Mức cược không hợp lệ.");
-  try {
-    if (!PlaceBet(seat, door, amount)) refuse("Bạn không đủ tiền để đặt cửa.");
-  } catch (const DatabaseError&) {
-    refuse(kNotStored);
-  }
+  if (!PlaceBet(seat, door, amount)) refuse("Bạn không đủ tiền để đặt cửa.");
 }
 
+// A person's stake and the balance told with it are one transaction, and the book takes the stake once it is stored.
 bool XocDiaRoom::PlaceBet(int seat, Door door, int64_t amount) {
   if (Balance(seat) < amount) return false;
-  m_Book.Add(seat, door, Stake(seat, amount));
-  Broadcast("player_bet", Totals()
+  std::optional<Transaction> transaction;
+  if (!m_Seats[seat].isBot) transaction.emplace(m_Server.Db());
+  StakeBook book = m_Book;
+  book.Add(seat, door, Stake(seat, amount));
+  Broadcast("player_bet", TotalsOf(book)
                               .PutBool("is_success", true)
                               .PutInt("seat", seat)
                               .PutLong("money_bet", amount)
                               .PutInt("cua", kDoorNames[door].cua)
                               .PutInt("type", kDoorNames[door].type)
                               .PutLong("money_remain", Balance(seat)));
+  if (transaction) transaction->Commit();
+  m_Book = std::move(book);
   return true;
 }
 
@@ -189,22 +198,20 @@ void XocDiaRoom::OnSell(Session& player, const ParamObject& params) {
     if (returns[seat][door] != 0) sellers.push_back(seat);
   }
   if (sellers.empty()) return answer(false, "Cửa này không có gì để bán.");
-  bool returned = false;
-  try {
-    returned = AsOne(
-        [&] { return std::ranges::all_of(sellers, [&](int seat) { return ReturnStake(seat, returns[seat][door]); }); });
-  } catch (const DatabaseError&) {
-    return answer(false, kNotStored);
-  }
+  // What it tells goes out with the commit, and the book changes only once that has succeeded.
+  const bool returned = AsOne([&] {
+    if (!std::ranges::all_of(sellers, [&](int seat) { return ReturnStake(seat, returns[seat][door]); })) return false;
+    for (const int seat : sellers) {
+      Broadcast("dat_lai", TotalsOf(book)
+                               .PutLongArray("list_money_return", List(returns[seat]))
+                               .PutInt("seat", seat)
+                               .PutLong("money", Balance(seat)));
+    }
+    answer(true, "Đã bán cửa, tiền cược được trả lại.");
+    return true;
+  });
   if (!returned) return answer(false, "Không thể bán cửa này: có người chơi không nhận thêm được tiền.");
   m_Book = std::move(book);
-  for (const int seat : sellers) {
-    Broadcast("dat_lai", Totals()
-                             .PutLongArray("list_money_return", List(returns[seat]))
-                             .PutInt("seat", seat)
-                             .PutLong("money", Balance(seat)));
-  }
-  answer(true, "Đã bán cửa, tiền cược được trả lại.");
 }
 
 int XocDiaRoom::Banker() const {
@@ -214,8 +221,10 @@ int XocDiaRoom::Banker() const {
 
 void XocDiaRoom::Settle() {
   m_Timers.CancelAll();
+  const int reds = Throw();
+  ParamArray results;
   try {
-    Pay(Throw());
+    results = Pay(reds);
   } catch (const std::exception& error) {
     // The book is as it was: the bots' stakes go back from it, and the people's from what is held.
     Report(error);
@@ -223,22 +232,32 @@ void XocDiaRoom::Settle() {
       if (m_Seats[seat].isBot) m_Seats[seat].botMoney += Sum(m_Book.StakesOf(seat));
     }
     m_Book = StakeBook(kSeats);
-    AbandonMatch(kRestSeconds);
+    return AbandonMatch(kRestSeconds);
   }
+  Broadcast("finish_match", ParamObject()
+                                .PutInt("host_id", m_Host)
+                                .PutInt("big_result", reds % 2)
+                                .PutInt("small_result", reds)
+                                .PutArray("list_players_result", std::move(results)));
+  m_Timers.After(kHistorySeconds, [this] { Broadcast("update_history", History()); });
+  m_Timers.After(kCoverSeconds, [this] { Broadcast("reset_match"); });
+  EndMatch(kRestSeconds);
 }
 
 // A person whose balance cannot take what they have won has their stakes back instead, and so does everyone who has
 // lost to a host whose balance cannot take what the bank has won. Those who are given back stake nothing against the
-// bank, which is limited again to what it can pay without them.
-void XocDiaRoom::Pay(int reds) {
+// bank, which is limited again to what it can pay without them. A seat whose stakes have all gone back has played for
+// nothing, and so has a host whose bank holds none, and neither has a result. Returns each seat's result as stored.
+ParamArray XocDiaRoom::Pay(int reds) {
   const int banker = Banker();
   std::vector<bool> givenBack(kSeats);
   StakeBook::Returns returns;
   std::vector<ByDoor> wins(kSeats);
   std::vector<int64_t> changes(kSeats);
   int64_t bankLoss = 0;
+  StakeBook book = m_Book;  // the stakes that stand
   const auto reckon = [&] {
-    StakeBook book = m_Book;
+    book = m_Book;
     returns = book.NoReturns();
     if (m_Host == kNoSeat) {
       // People may have taken the bots' seats, and none of them has offered to bank.
@@ -283,8 +302,9 @@ void XocDiaRoom::Pay(int reds) {
       changes[seat] = 0;
     }
     changes[banker] -= bankLoss;
+    const bool banked = Sum(book.Totals()) > 0;
     for (const int seat : TakenSeats()) {
-      if (IsBoundToMatch(seat)) RecordResult(seat, changes[seat]);
+      if (Sum(book.StakesOf(seat)) > 0 || (seat == m_Host && banked)) RecordResult(seat, changes[seat]);
       results.push_back(ParamObject()
                             .PutInt("seat", seat)
                             .PutLongArray("list_money_return", List(returns[seat]))
@@ -295,15 +315,7 @@ void XocDiaRoom::Pay(int reds) {
     SettleStakes();
     return true;
   });
-
-  Broadcast("finish_match", ParamObject()
-                                .PutInt("host_id", m_Host)
-                                .PutInt("big_result", reds % 2)
-                                .PutInt("small_result", reds)
-                                .PutArray("list_players_result", std::move(results)));
-  m_Timers.After(kHistorySeconds, [this] { Broadcast("update_history", History()); });
-  m_Timers.After(kCoverSeconds, [this] { Broadcast("reset_match"); });
-  EndMatch(kRestSeconds);
+  return results;
 }
 
 int XocDiaRoom::Throw() {
@@ -314,11 +326,7 @@ int XocDiaRoom::Throw() {
   return reds;
 }
 
-ParamObject XocDiaRoom::Totals() const {
-  ParamObject totals;
-  for (int door = 0; door < kDoorCount; ++door) totals.PutLong(kDoorNames[door].totalKey, m_Book.Totals()[door]);
-  return totals;
-}
+ParamObject XocDiaRoom::Totals() const { return TotalsOf(m_Book); }
 
 ParamObject XocDiaRoom::History() const {
   return ParamObject().PutIntArray("list_history", {m_History.begin(), m_History.end()});

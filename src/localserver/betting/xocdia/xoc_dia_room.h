@@ -41,7 +41,7 @@ class XocDiaRoom : public TableRoom {
   int Banker() const;
   // Closes the match, come what may.
   void Settle();
-  void Pay(int reds);
+  ParamArray Pay(int reds);
   int Throw();
   ParamObject Totals() const;
   ParamObject History() const;
