@@ -14,6 +14,16 @@ using namespace shedding;
 constexpr int kFee = 1000;
 constexpr int kFeesToSit = 30;
 constexpr int kFeesPerTwo = 1;
+
+// The result board numbers its rows in the order they come, beside each seat's verdict. Miền Nam's ranks go as the
+// seats went out, 1 to 3, then the last (-1) and whoever played nothing (-2); rank 0, every seat of the other games,
+// comes after, and within a place the one who won more comes first.
+int BoardPlace(int rank) {
+  constexpr int kAfterRanks = 10;
+  constexpr int kUnranked = 100;
+  if (rank > 0) return rank;
+  return rank < 0 ? kAfterRanks - rank : kUnranked;
+}
 // Long enough for the client's deal to end, and for "Bỏ Lượt" to fade after a round.
 constexpr double kLeastThinking = 1.5;
 constexpr double kMostThinking = 2.4;
@@ -186,6 +196,7 @@ void SheddingRoom::PayForTwosLeft(int winner) {
 void SheddingRoom::Finish(std::string_view reply, int winner, ParamObject params) {
   std::vector<int> seats = PlayingSeats();
   std::ranges::stable_sort(seats, std::greater(), [this](int seat) { return m_Hands[seat].moneyChange; });
+  std::ranges::stable_sort(seats, {}, [this](int seat) { return BoardPlace(m_Hands[seat].rank); });
   ParamArray results;
   for (const int seat : seats) {
     const Hand& hand = m_Hands[seat];

@@ -102,6 +102,23 @@ TEST(SheddingServer, MatchesEndAndTheirChangesAddUpToZero) {
   }
 }
 
+// The result board numbers its rows in the order they come, and writes each seat's verdict beside its number, so
+// Miền Nam's rows come as the seats went out: first, second, third, then the last and whoever played nothing. A player
+// who played nothing, and has almost nothing left to pay with, loses less than the last.
+TEST(SheddingServer, MienNamResultsComeInTheOrderOfGoingOut) {
+  const auto place = [](int rank) { return rank > 0 ? rank : 10 - rank; };
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    Server server({.seed = seed});
+    FakePlayer player(server, "sleeper");
+    Sit(player, "tlmn_0", 0);
+    player.SetBalance(1);
+    std::vector<int> places;
+    const ParamObject finish = player.Await("finish_match", 900);
+    for (const ParamObject& entry : finish.GetArray("game_result")) places.push_back(place(entry.GetInt("rank")));
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << "seed " << seed;
+  }
+}
+
 TEST(SheddingServer, BeatenDeclarerPaysNoMoreThanTheBalanceAndLosesTheSeat) {
   Server server;
   FakePlayer player(server, "bold");
