@@ -86,7 +86,6 @@ std::string FileShare::Lost() {
   struct stat opened {};
   struct stat named {};
   if (fstat(m_Share, &opened) != 0) return "cannot be looked at";
-  if (opened.st_nlink == 0) return "was removed";
   if (stat(m_File.c_str(), &named) != 0) return "was removed";
   if (named.st_dev != m_Device || named.st_ino != m_Inode) return "was replaced";
   if (opened.st_size < m_Longest) return "was cut short";
