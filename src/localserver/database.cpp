@@ -82,8 +82,7 @@ sqlite3* Database::Connection() {
   // Before the first write, and the switch to a write-ahead log is one.
   if (share) CheckOwnDatabase(connection, m_File, m_Schema);
   RunScript(connection, kSettings);
-  RunScript(connection,
-            fmt::format("BEGIN IMMEDIATE;{}PRAGMA application_id = {};COMMIT;", m_Schema, kApplicationId));
+  RunScript(connection, fmt::format("BEGIN IMMEDIATE;{}PRAGMA application_id = {};COMMIT;", m_Schema, kApplicationId));
   m_Share = std::move(share);
   m_Connection = std::move(opened);
   // The openings run statements of their own, so the connection is in place while they run. If one fails, the file is

@@ -42,7 +42,8 @@ std::set<std::string> OwnTables(std::string_view schema) {
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(":memory:", &opened);
   const Connection memory(opened, &sqlite3_close);
-  if (status != SQLITE_OK || sqlite3_exec(opened, std::string(schema).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (status != SQLITE_OK ||
+      sqlite3_exec(opened, std::string(schema).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw DatabaseError(fmt::format("the server's own tables cannot be made: {}", sqlite3_errmsg(opened)));
   }
   const std::vector<std::string> tables = Column(opened, ":memory:", kTables);

@@ -67,9 +67,8 @@ FileShare::FileShare(const std::filesystem::path& file) : m_File(file) {
   if (HeldByAnother(m_Share) && !Shared()) {
     close(m_Share);
     close(m_Folder);
-    throw DatabaseError(
-        fmt::format("{} is in use by a server of another data folder, which reaches the same file by another name",
-                    file.string()));
+    throw DatabaseError(fmt::format(
+        "{} is in use by a server of another data folder, which reaches the same file by another name", file.string()));
   }
 }
 
