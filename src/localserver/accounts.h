@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ inline constexpr int64_t kStartDiamond = 100'000;
 inline constexpr int kAvatarCount = 24;
 // The most that a balance holds: far enough below the largest integer that sums of balances do not overflow.
 inline constexpr int64_t kMaxBalance = 1'000'000'000'000'000;
+
+// A credit that would take a balance past kMaxBalance. The request that asked for it is refused whole.
+class BalanceFull : public std::runtime_error {
+ public:
+  BalanceFull() : std::runtime_error("a balance cannot take more") {}
+};
 
 // The picture name of one of the stock avatars; any number from 0 up picks one.
 std::string StockAvatar(int number);

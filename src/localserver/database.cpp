@@ -67,6 +67,11 @@ int64_t Database::LastInsertedId() { return sqlite3_last_insert_rowid(Connection
 bool Database::InTransaction() const { return m_Connection && sqlite3_get_autocommit(m_Connection.get()) == 0; }
 int Database::ChangedRows() { return sqlite3_changes(Connection()); }
 
+void Database::AfterCommit(std::function<void()> work) {
+  if (m_Transactions == 0) return Guarded("after a commit", work);
+  m_Pending.push_back({m_Transactions, std::move(work)});
+}
+
 sqlite3* Database::Connection() {
   if (m_Connection) return m_Connection.get();
   if (m_File.has_parent_path()) std::filesystem::create_directories(m_File.parent_path());
@@ -155,12 +160,13 @@ int Database::OnBusy(void* database, int /*attempt*/) {
 Transaction::Transaction(Database& database)
     : m_Database(database), m_Outermost(sqlite3_get_autocommit(database.Connection()) != 0) {
   m_Database.Run(m_Outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
-  ++m_Database.m_Transactions;
+  m_Depth = ++m_Database.m_Transactions;
 }
 
 Transaction::~Transaction() {
   if (m_Committed) return;
   --m_Database.m_Transactions;
+  std::erase_if(m_Database.m_Pending, [this](const Database::Pending& pending) { return pending.depth >= m_Depth; });
   // A failed write or commit may have ended the transaction already, and then there is nothing left to undo.
   if (!m_Database.InTransaction()) return;
   Guarded("rollback", [this] {
@@ -173,6 +179,10 @@ void Transaction::Commit() {
   m_Database.Run(m_Outermost ? "COMMIT" : "RELEASE nested");
   m_Committed = true;
   --m_Database.m_Transactions;
+  // An inner transaction's work now waits for the one around it.
+  for (Database::Pending& pending : m_Database.m_Pending) pending.depth = std::min(pending.depth, m_Depth - 1);
+  if (m_Database.m_Transactions > 0) return;
+  for (Database::Pending& pending : std::exchange(m_Database.m_Pending, {})) Guarded("after a commit", pending.work);
 }
 
 }  // namespace zv::server

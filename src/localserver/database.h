@@ -92,6 +92,10 @@ class Database {
   int64_t LastInsertedId();
   // Whether a transaction is open. Nothing may be told to a client then: what it would say is not stored yet.
   bool InTransaction() const;
+  // Runs `work` once every Transaction now alive has been committed, or at once if there is none, and never if what it
+  // belongs to is undone. What a request tells and the memory it changes wait here for what it stores. Work that
+  // throws is reported on standard error, and the rest still runs.
+  void AfterCommit(std::function<void()> work);
 
  private:
   friend class Transaction;
@@ -121,6 +125,11 @@ class Database {
   // The Transactions alive. SQLite itself rolls a transaction back when a write or a commit finds the disk full, and
   // what followed would then be stored one statement at a time.
   int m_Transactions = 0;
+  struct Pending {
+    int depth;  // of the Transaction that it waits for
+    std::function<void()> work;
+  };
+  std::vector<Pending> m_Pending;
 };
 
 // Undoes everything done during its life unless it is committed. An inner one lasts only if the outer one does. Once
@@ -138,6 +147,7 @@ class Transaction {
   Database& m_Database;
   bool m_Outermost;
   bool m_Committed = false;
+  int m_Depth = 0;
 };
 
 }  // namespace zv::server

@@ -39,7 +39,9 @@ void GameRoom::Broadcast(std::string_view reply, const ParamObject& params, cons
   }
 }
 
-void GameRoom::On(std::string command, Handler handler) { m_Handlers[std::move(command)] = std::move(handler); }
+void GameRoom::On(std::string command, Handler handler, RefusalForm refusal) {
+  m_Commands[std::move(command)] = {std::move(handler), std::move(refusal)};
+}
 
 void GameRoom::Add(Session& player) {
   // Even for a member, this becomes the room joined last.

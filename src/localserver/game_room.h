@@ -54,12 +54,15 @@ class GameRoom {
 
  protected:
   // Takes a command by its full name, such as "game.fight". A later handler replaces an earlier one.
-  void On(std::string command, Handler handler);
+  void On(std::string command, Handler handler, RefusalForm refusal = {});
   template <typename Derived>
-  void On(std::string command, void (Derived::*handler)(Session&, const ParamObject&)) {
-    On(std::move(command), [this, handler](Session& player, const ParamObject& params) {
-      (static_cast<Derived*>(this)->*handler)(player, params);
-    });
+  void On(std::string command, void (Derived::*handler)(Session&, const ParamObject&), RefusalForm refusal = {}) {
+    On(
+        std::move(command),
+        [this, handler](Session& player, const ParamObject& params) {
+          (static_cast<Derived*>(this)->*handler)(player, params);
+        },
+        std::move(refusal));
   }
 
   // A text here turns the player away.
@@ -79,7 +82,7 @@ class GameRoom {
 
   std::string m_Name;
   std::vector<Session*> m_Members;
-  std::map<std::string, Handler, std::less<>> m_Handlers;
+  std::map<std::string, Command, std::less<>> m_Commands;
 };
 
 }  // namespace zv::server

@@ -106,13 +106,7 @@ ParamObject Register(AccountStore& accounts, const ParamObject& params) {
 
   std::optional<std::string_view> problem = NameProblem(name);
   if (!problem) problem = PasswordProblem(password);
-  try {
-    if (!problem && !accounts.Create(LoginType::kNormal, name, password)) {
-      problem = "Tên đăng nhập đã có người sử dụng!";
-    }
-  } catch (const DatabaseError& error) {
-    problem = NotStored("lobby.register", error);
-  }
+  if (!problem && !accounts.Create(LoginType::kNormal, name, password)) problem = "Tên đăng nhập đã có người sử dụng!";
   return ParamObject()
       .PutBool("is_success", !problem)
       .PutString("user_name", name)

@@ -33,7 +33,7 @@ using LoginResult = std::variant<LoginRefusal, Anonymous, Account>;
 // The first quick, social or Apple login makes the account.
 LoginResult SignIn(AccountStore& accounts, const wire::LoginRequest& request);
 
-// Answers "lobby.register" with the parameters of the reply "register".
+// Answers "lobby.register" with the parameters of the reply "register". Throws DatabaseError if it cannot be stored.
 ParamObject Register(AccountStore& accounts, const ParamObject& params);
 
 // Why a new password is not acceptable, in words for the player.

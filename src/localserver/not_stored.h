@@ -1,12 +1,14 @@
-// For a request whose writes the database refused, the disk being full say: nothing of it has happened.
+// How a request is answered when the database cannot store what it asks for, or a balance cannot take it.
 #pragma once
 
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "localserver/database.h"
+#include "localserver/session.h"
 
 namespace zv::server {
 
@@ -20,5 +22,17 @@ inline std::string_view NotStored(std::string_view request, const DatabaseError&
   fmt::print(stderr, "server: {}: {}\n", request, error.what());
   return kNotStored;
 }
+
+// Where a reply says that it was not done, as literals. Keys left empty are not in the reply.
+struct RefusalKeys {
+  std::string_view flag;     // a bool, false
+  std::string_view intFlag;  // or an int, 0
+  std::string_view text = "message";
+  std::string_view money;  // the balances as stored
+  std::string_view diamond;
+};
+
+// The refusal form of a reply that says no in the usual way: its flag, its text, and the balances as stored.
+RefusalForm Refuse(std::string reply, RefusalKeys keys);
 
 }  // namespace zv::server

@@ -56,7 +56,9 @@ class Server {
     return *made;
   }
   // Takes a command sent to the zone, by its full name, such as "lobby.user_info".
-  void On(std::string command, Handler handler) { m_Handlers[std::move(command)] = std::move(handler); }
+  void On(std::string command, Handler handler, RefusalForm refusal = {}) {
+    m_Commands[std::move(command)] = {std::move(handler), std::move(refusal)};
+  }
   void OnLogin(Listener listener) { m_LoginListeners.push_back(std::move(listener)); }
   // A player is about to join a room without asking to stay in the last: the client is changing screens.
   void OnMove(Listener listener) { m_MoveListeners.push_back(std::move(listener)); }
@@ -98,7 +100,7 @@ class Server {
   std::vector<Bot> m_Bots;
   std::vector<std::shared_ptr<void>> m_Installed;
   std::map<std::string, GameRoom*, std::less<>> m_Rooms;
-  std::map<std::string, Handler, std::less<>> m_Handlers;
+  std::map<std::string, Command, std::less<>> m_Commands;
   std::vector<Listener> m_LoginListeners;
   std::vector<Listener> m_MoveListeners;
   std::vector<Listener> m_LogoutListeners;

@@ -5,6 +5,7 @@
 
 #include "localserver/guarded.h"
 #include "localserver/login.h"
+#include "localserver/not_stored.h"
 #include "localserver/server.h"
 
 namespace zv::server {
@@ -19,7 +20,17 @@ void Session::Send(std::string_view reply, ParamObject params) {
   Transmit(wire::Extension{.cmd = std::string(reply), .params = std::move(params)});
 }
 
-Account Session::Profile() const { return m_Server.Accounts().Get(m_UserId); }
+Account Session::Profile() const {
+  Account account = m_Server.Accounts().Get(m_UserId);
+  // What a transaction has read may yet be undone.
+  if (!m_Server.Db().InTransaction()) m_LastRead = account;
+  return account;
+}
+
+Account Session::Stored() const try { return Profile(); } catch (const DatabaseError&) {
+  return m_LastRead;
+}
+
 std::string Session::AvatarUrl() const { return m_Server.PictureUrl(Profile().avatar); }
 
 bool Session::Pay(int64_t money, int64_t diamond) {
@@ -27,21 +38,19 @@ bool Session::Pay(int64_t money, int64_t diamond) {
 }
 
 void Session::Earn(int64_t money, int64_t diamond) {
-  if (money < 0 || diamond < 0 || !m_Server.Accounts().ChangeBalance(m_UserId, money, diamond)) {
-    throw std::range_error("an amount cannot be credited");
-  }
+  if (money < 0 || diamond < 0) throw std::invalid_argument("a credit cannot be negative");
+  if (!m_Server.Accounts().ChangeBalance(m_UserId, money, diamond)) throw BalanceFull();
 }
 
 void Session::Transmit(const wire::Message& message) {
-  // A settlement that fails to commit must not have told anyone of its payouts.
-  if (m_Server.Db().InTransaction()) throw std::logic_error("a message is sent before what it tells is stored");
-  const std::string frame = wire::EncodeFrame(message);
+  std::string frame = wire::EncodeFrame(message);
   // Otherwise one player's huge chat line, passed on, would cost everyone else their connection.
   if (frame.size() > wire::kHeaderBytes + wire::kMaxMessageBytes) {
     fmt::print(stderr, "server: a message too large to send was dropped\n");
     return;
   }
-  m_Link->SendToClient(frame);
+  // A reply tells only what is stored: what a transaction has to say goes out once it commits, and never if it fails.
+  m_Server.Db().AfterCommit([link = m_Link, frame = std::move(frame)] { link->SendToClient(frame); });
 }
 
 void Session::Receive(const auto& /*serversOwnMessage*/) { End(); }
@@ -96,16 +105,39 @@ void Session::Receive(const wire::JoinRequest& request) {
 }
 
 void Session::Receive(const wire::Extension& command) {
-  if (m_Anonymous && command.cmd == kRegisterCommand)
-    return Send("register", Register(m_Server.Accounts(), command.params));
+  if (m_Anonymous && command.cmd == kRegisterCommand) {
+    static const Command registration{[](Session& visitor, const ParamObject& params) {
+                                        visitor.Send("register", Register(visitor.m_Server.Accounts(), params));
+                                      },
+                                      {"register", [](std::string_view reason, const Account& /*stored*/) {
+                                         return ParamObject().PutBool("is_success", false).PutString("reason", reason);
+                                       }}};
+    return Handle(command.cmd, registration, command.params);
+  }
   if (!IsSignedIn()) return Transmit(kNotSignedIn.ToMessage());
 
   const GameRoom* room = JoinedRoom(command.room);
   if (!room && !command.room.empty()) return;
-  const auto& handlers = room ? room->m_Handlers : m_Server.m_Handlers;
-  if (const auto handler = handlers.find(command.cmd); handler != handlers.end()) {
-    Guarded(command.cmd, [&] { handler->second(*this, command.params); });
+  const auto& commands = room ? room->m_Commands : m_Server.m_Commands;
+  if (const auto known = commands.find(command.cmd); known != commands.end()) {
+    Handle(command.cmd, known->second, command.params);
   }
+}
+
+// The one place where a request that fails is answered.
+void Session::Handle(std::string_view name, const Command& command, const ParamObject& params) {
+  std::string_view reason;
+  try {
+    return command.handler(*this, params);
+  } catch (const DatabaseError& error) {
+    reason = NotStored(name, error);
+  } catch (const BalanceFull&) {
+    reason = kBalanceFull;
+  } catch (const std::exception& error) {
+    return fmt::print(stderr, "server: {}: {}\n", name, error.what());
+  }
+  const RefusalForm& refusal = command.refusal;
+  if (!refusal.reply.empty()) Guarded(name, [&] { Send(refusal.reply, refusal.params(reason, Stored())); });
 }
 
 void Session::Receive(const wire::PublicMessage& message) {
@@ -120,6 +152,17 @@ void Session::Receive(const wire::Ping& /*ping*/) { Transmit(wire::Pong{}); }
 GameRoom* Session::JoinedRoom(std::string_view name) const {
   const auto room = std::ranges::find(m_Rooms, name, &GameRoom::Name);
   return room == m_Rooms.end() ? nullptr : *room;
+}
+
+RefusalForm Refuse(std::string reply, RefusalKeys keys) {
+  return {std::move(reply), [keys](std::string_view reason, const Account& stored) {
+            ParamObject params;
+            if (!keys.flag.empty()) params.PutBool(keys.flag, false);
+            if (!keys.intFlag.empty()) params.PutInt(keys.intFlag, 0);
+            if (!keys.money.empty()) params.PutLong(keys.money, stored.money);
+            if (!keys.diamond.empty()) params.PutLong(keys.diamond, stored.diamond);
+            return params.PutString(keys.text, reason);
+          }};
 }
 
 }  // namespace zv::server

@@ -281,7 +281,7 @@ TEST(Services, ARequestAtAFullBalanceIsAnswered) {
     const ParamObject answer = asker.Take(request.reply);
     ExpectStoredBalances(answer, asker);
     if (!Succeeded(answer)) {
-      EXPECT_THAT(Said(answer), testing::Not(testing::IsEmpty()));
+      EXPECT_EQ(Said(answer), kBalanceFull);
       EXPECT_EQ((std::vector{bench.an.Money(), bench.an.Diamond()}), before);
     }
   }

@@ -1,7 +1,5 @@
 #include "localserver/lobby/mailbox.h"
 
-#include <stdexcept>
-
 #include "localserver/not_stored.h"
 
 namespace zv::server {
@@ -82,37 +80,28 @@ void ListNotices(Server& server, Session& player, const ParamObject& /*params*/)
 
 // The command has no reply of its own; a gift or a refusal travels as that of a gift code.
 void ReadLetter(Server& server, Session& player, const ParamObject& params) {
-  const auto answer = [&player](bool success, std::string_view message) {
-    player.Send("get_gift_code", ParamObject().PutBool("success", success).PutString("message", message));
-  };
   const int id = params.GetInt("id");
-  std::optional<Row> letter;
-  try {
-    Transaction transaction(server.Db());
-    letter = server.Db().QueryOne("SELECT money, diamond, is_read FROM mail WHERE id = ? AND account = ?", id,
-                                  player.UserId());
-    if (letter && letter->Int(2) == 0) {
-      server.Db().Run("UPDATE mail SET is_read = 1 WHERE id = ?", id);
-      player.Earn(letter->Long(0), letter->Long(1));
-    }
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
-    return answer(false, NotStored("lobby.read_personal_message", error));
-  } catch (const std::range_error&) {
-    return answer(false, kBalanceFull);
+  Transaction transaction(server.Db());
+  const std::optional<Row> letter = server.Db().QueryOne(
+      "SELECT money, diamond, is_read FROM mail WHERE id = ? AND account = ?", id, player.UserId());
+  if (!letter) {
+    player.Send("get_gift_code", ParamObject().PutBool("success", false).PutString("message", kNotYours));
+  } else if (const int64_t money = letter->Long(0), diamond = letter->Long(1);
+             letter->Int(2) == 0 && (money > 0 || diamond > 0)) {
+    server.Db().Run("UPDATE mail SET is_read = 1 WHERE id = ?", id);
+    player.Earn(money, diamond);
+    player.Send("get_gift_code", ParamObject()
+                                     .PutBool("success", true)
+                                     .PutLong("money_change", money)
+                                     .PutLong("diamond_change", diamond)
+                                     .PutLong("money", player.Money())
+                                     .PutLong("diamond", player.Diamond())
+                                     .PutString("message", "Bạn đã nhận được quà trong thư!"));
+    player.Send("update_money_now");
+  } else {
+    server.Db().Run("UPDATE mail SET is_read = 1 WHERE id = ?", id);
   }
-  if (!letter) return answer(false, kNotYours);
-  const int64_t money = letter->Long(0);
-  const int64_t diamond = letter->Long(1);
-  if (letter->Int(2) != 0 || (money == 0 && diamond == 0)) return;
-  player.Send("get_gift_code", ParamObject()
-                                   .PutBool("success", true)
-                                   .PutLong("money_change", money)
-                                   .PutLong("diamond_change", diamond)
-                                   .PutLong("money", player.Money())
-                                   .PutLong("diamond", player.Diamond())
-                                   .PutString("message", "Bạn đã nhận được quà trong thư!"));
-  player.Send("update_money_now");
+  transaction.Commit();
 }
 
 }  // namespace
@@ -122,7 +111,8 @@ void InstallMail(Server& server) {
   server.OnLogin(std::bind_front(Welcome, std::ref(server)));
   server.On("lobby.get_user_message", std::bind_front(ListLetters, std::ref(server)));
   server.On("lobby.get_admin_message", std::bind_front(ListNotices, std::ref(server)));
-  server.On("lobby.read_personal_message", std::bind_front(ReadLetter, std::ref(server)));
+  server.On("lobby.read_personal_message", std::bind_front(ReadLetter, std::ref(server)),
+            Refuse("get_gift_code", {.flag = "success"}));
 }
 
 void StoreLetter(Server& server, int accountId, const Letter& letter) {

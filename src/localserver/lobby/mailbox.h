@@ -21,9 +21,9 @@ inline constexpr int64_t kWelcomeDiamond = 2'000;
 
 void InstallMail(Server& server);
 
-// Stores the letter, and updates the receiver's badge if they are signed in. Not during a transaction, as that tells.
+// Stores the letter, and updates the receiver's badge if they are signed in.
 void PostLetter(Server& server, int accountId, const Letter& letter);
-// Only stores it: a transaction tells the receiver with SendUnreadCount once it has been committed.
+// Only stores it, for a transaction that tells the receiver with SendUnreadCount.
 void StoreLetter(Server& server, int accountId, const Letter& letter);
 void SendUnreadCount(Server& server, Session& player);
 

@@ -1,7 +1,6 @@
 #include "localserver/lobby/prize_wheel.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "localserver/lobby/daily.h"
 #include "localserver/not_stored.h"
@@ -18,7 +17,9 @@ constexpr std::array kPrizes{1'000, 20'000, 2'000, 50'000, 5'000, 10'000, 3'000,
 
 PrizeWheel::PrizeWheel(Server& server) : m_Server(server) {
   server.OnLogin([this](Session& player) { m_JustSignedIn.insert(player.UserId()); });
-  server.On("lobby.spine_wheel_play", [this](Session& player, const ParamObject& /*params*/) { Spin(player); });
+  server.On(
+      "lobby.spine_wheel_play", [this](Session& player, const ParamObject& /*params*/) { Spin(player); },
+      Refuse("spine_wheel_play", {.flag = "success"}));
 }
 
 void PrizeWheel::Greet(Session& player) {
@@ -34,30 +35,21 @@ void PrizeWheel::Open(Session& player) const {
 }
 
 void PrizeWheel::Spin(Session& player) const {
-  std::optional<std::string_view> problem;
-  int sector = 0;
-  try {
-    Transaction transaction(m_Server.Db());
-    if (kSpins.Use(m_Server, player.UserId())) {
-      sector = m_Server.Rng().Int(0, kPrizes.size() - 1);
-      player.Earn(kPrizes[sector]);
-      transaction.Commit();
-    } else {
-      problem = "Bạn đã hết lượt quay, hẹn gặp lại vào ngày mai!";
-    }
-  } catch (const DatabaseError& error) {
-    problem = NotStored("lobby.spine_wheel_play", error);
-  } catch (const std::range_error&) {
-    problem = kBalanceFull;
+  Transaction transaction(m_Server.Db());
+  if (kSpins.Use(m_Server, player.UserId())) {
+    const int sector = m_Server.Rng().Int(0, kPrizes.size() - 1);
+    player.Earn(kPrizes[sector]);
+    player.Send("spine_wheel_play", ParamObject()
+                                        .PutBool("success", true)
+                                        .PutInt("item_id", sector)
+                                        .PutLong("money", player.Money())
+                                        .PutInt("number_spin", kSpins.Left(m_Server, player.UserId())));
+  } else {
+    player.Send("spine_wheel_play", ParamObject()
+                                        .PutBool("success", false)
+                                        .PutString("message", "Bạn đã hết lượt quay, hẹn gặp lại vào ngày mai!"));
   }
-  if (problem) {
-    return player.Send("spine_wheel_play", ParamObject().PutBool("success", false).PutString("message", *problem));
-  }
-  player.Send("spine_wheel_play", ParamObject()
-                                      .PutBool("success", true)
-                                      .PutInt("item_id", sector)
-                                      .PutLong("money", player.Money())
-                                      .PutInt("number_spin", kSpins.Left(m_Server, player.UserId())));
+  transaction.Commit();
 }
 
 }  // namespace zv::server

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "localserver/guarded.h"
 #include "localserver/lobby/mailbox.h"
 #include "localserver/login.h"
 #include "localserver/not_stored.h"
@@ -59,11 +60,18 @@ Profiles::Profiles(Server& server) : m_Server(server) {
   server.Db().AddSchema(kSchema);
   server.OnLogin([this](Session& player) { m_Asked.erase(player.UserId()); });
   server.On("lobby.user_info", std::bind_front(&Profiles::OnUserInfo, this));
-  server.On("lobby.change_nick", std::bind_front(&Profiles::OnChangeNick, this));
-  server.On("lobby.change_pass", std::bind_front(&Profiles::OnChangePassword, this));
-  server.On("lobby.register_phone", std::bind_front(&Profiles::OnRegisterPhone, this));
-  server.On("lobby.exchange_diamond", std::bind_front(&Profiles::OnExchangeDiamond, this));
-  server.On("lobby.speaker_all_server", std::bind_front(&Profiles::OnBroadcast, this));
+  server.On("lobby.change_nick", std::bind_front(&Profiles::OnChangeNick, this),
+            {"change_nick", [](std::string_view reason, const Account& stored) {
+               return Outcome(false, reason).PutString("new_nick", stored.DisplayName());
+             }});
+  server.On("lobby.change_pass", std::bind_front(&Profiles::OnChangePassword, this),
+            Refuse("change_pass", {.flag = "is_success", .text = "reason"}));
+  server.On("lobby.register_phone", std::bind_front(&Profiles::OnRegisterPhone, this),
+            Refuse("register_phone", {.flag = "is_success"}));
+  server.On("lobby.exchange_diamond", std::bind_front(&Profiles::OnExchangeDiamond, this),
+            Refuse("exchange_diamond", {.flag = "is_success", .money = "money", .diamond = "diamond"}));
+  server.On("lobby.speaker_all_server", std::bind_front(&Profiles::OnBroadcast, this),
+            Refuse("speaker_all_server", {.flag = "success"}));
 }
 
 void Profiles::OnUserInfo(Session& player, const ParamObject& /*params*/) {
@@ -86,13 +94,10 @@ void Profiles::OnUserInfo(Session& player, const ParamObject& /*params*/) {
 void Profiles::OnChangeNick(Session& player, const ParamObject& params) {
   const std::string_view nick = Trimmed(params.GetString("new_nick"));
   Problem problem = NickProblem(nick);
-  try {
-    if (!problem && !m_Server.Accounts().SetNick(player.UserId(), nick)) problem = "Tên nick này đã có người sử dụng!";
-  } catch (const DatabaseError& error) {
-    problem = NotStored("lobby.change_nick", error);
-  }
+  if (!problem && !m_Server.Accounts().SetNick(player.UserId(), nick)) problem = "Tên nick này đã có người sử dụng!";
   player.Send("change_nick", Outcome(!problem, problem.value_or("")).PutString("new_nick", player.Nick()));
-  if (!problem) onNickChosen(player);
+  // What follows a nick that is stored cannot take it back.
+  if (!problem) Guarded("lobby.change_nick", [&] { onNickChosen(player); });
 }
 
 void Profiles::OnChangePassword(Session& player, const ParamObject& params) {
@@ -103,22 +108,14 @@ void Profiles::OnChangePassword(Session& player, const ParamObject& params) {
   } else if (!m_Server.Accounts().CheckPassword(player.UserId(), params.GetString("old_password"))) {
     problem = "Mật khẩu hiện tại không đúng!";
   }
-  try {
-    if (!problem) m_Server.Accounts().SetPassword(player.UserId(), password);
-  } catch (const DatabaseError& error) {
-    problem = NotStored("lobby.change_pass", error);
-  }
+  if (!problem) m_Server.Accounts().SetPassword(player.UserId(), password);
   player.Send("change_pass", ParamObject().PutBool("is_success", !problem).PutString("reason", problem.value_or("")));
 }
 
 void Profiles::OnRegisterPhone(Session& player, const ParamObject& params) {
   const std::string& phone = params.GetString("phone");
   if (!IsPhoneNumber(phone)) return player.Send("register_phone", Outcome(false, "Số điện thoại không hợp lệ!"));
-  try {
-    m_Server.Db().Run("INSERT OR REPLACE INTO phones VALUES (?, ?)", player.UserId(), phone);
-  } catch (const DatabaseError& error) {
-    return player.Send("register_phone", Outcome(false, NotStored("lobby.register_phone", error)));
-  }
+  m_Server.Db().Run("INSERT OR REPLACE INTO phones VALUES (?, ?)", player.UserId(), phone);
   player.Send("register_phone", Outcome(true, "Đăng ký số điện thoại thành công!"));
 }
 
@@ -130,13 +127,10 @@ void Profiles::OnExchangeDiamond(Session& player, const ParamObject& params) {
   const int id = params.GetInt("id");
   if (id < 1 || id > std::ssize(kPackGold)) return answer(false, "Gói Kim Cương này không tồn tại.");
   const int64_t gold = kPackGold[id - 1];
-  bool exchanged = false;
-  try {
-    exchanged = m_Server.Accounts().ChangeBalance(player.UserId(), -gold, gold / kGoldPerDiamond);
-  } catch (const DatabaseError& error) {
-    return answer(false, NotStored("lobby.exchange_diamond", error));
-  }
-  if (!exchanged) return answer(false, "Bạn không đủ Vàng để đổi gói này!");
+  const Account account = player.Profile();
+  if (account.money < gold) return answer(false, "Bạn không đủ Vàng để đổi gói này!");
+  // The gold is there, so only the diamonds can stand in the way.
+  if (!m_Server.Accounts().ChangeBalance(player.UserId(), -gold, gold / kGoldPerDiamond)) throw BalanceFull();
   answer(true, "Đổi Kim Cương thành công!");
 }
 
@@ -149,14 +143,11 @@ void Profiles::OnBroadcast(Session& player, const ParamObject& params) {
   if (message.empty() || wire::CountCharacters(message) > kLongestBroadcast) {
     return refuse("Nội dung Loa lớn phải dài từ 1 đến 200 ký tự!");
   }
-  bool paid = false;
-  try {
-    paid = player.Pay(kBroadcastFee);
-  } catch (const DatabaseError& error) {
-    return refuse(NotStored("lobby.speaker_all_server", error));
+  Transaction transaction(m_Server.Db());
+  if (!player.Pay(kBroadcastFee)) {
+    refuse("Bạn không đủ Vàng để dùng Loa lớn!");
+    return transaction.Commit();
   }
-  if (!paid) return refuse("Bạn không đủ Vàng để dùng Loa lớn!");
-
   ParamObject notice;
   notice.PutBool("success", true).PutString("message", message).PutString("nick_name", player.Nick());
   notice.PutInt("step", kBroadcastPasses);
@@ -164,6 +155,7 @@ void Profiles::OnBroadcast(Session& player, const ParamObject& params) {
   for (Session* listener : m_Server.Sessions()) {
     listener->Send("speaker_all_server", notice.PutLong("money", listener->Money()));
   }
+  transaction.Commit();
 }
 
 }  // namespace zv::server

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <set>
-#include <stdexcept>
 
 #include "localserver/lobby/daily.h"
 #include "localserver/not_stored.h"
@@ -27,9 +26,12 @@ class Rewards {
  public:
   explicit Rewards(Server& server) : m_Server(server) {
     server.On("lobby.request_ads", [this](Session& player, const ParamObject& /*params*/) { AllowAd(player); });
-    server.On("lobby.get_gift_by_ads", [this](Session& player, const ParamObject& /*params*/) { PayForAd(player); });
-    server.On("lobby.share_link_success",
-              [this](Session& player, const ParamObject& /*params*/) { PayForShare(player); });
+    server.On(
+        "lobby.get_gift_by_ads", [this](Session& player, const ParamObject& /*params*/) { PayForAd(player); },
+        Refuse("get_gift_by_ads", {.flag = "success"}));
+    server.On(
+        "lobby.share_link_success", [this](Session& player, const ParamObject& /*params*/) { PayForShare(player); },
+        Refuse("share_link_success", {.flag = "success"}));
   }
 
  private:
@@ -43,46 +45,38 @@ class Rewards {
     player.Send("request_ads", Outcome(true, ""));
   }
 
+  // An ad whose reward cannot be stored stays watched, for the player to ask again.
   void PayForAd(Session& player) {
-    if (m_Watching.erase(player.UserId()) == 0) {
+    const int id = player.UserId();
+    if (!m_Watching.contains(id))
       return player.Send("get_gift_by_ads", Outcome(false, "Bạn chưa xem video quảng cáo!"));
-    }
-    try {
-      player.Earn(kAdGold);
-    } catch (const DatabaseError& error) {
-      return player.Send("get_gift_by_ads", Outcome(false, NotStored("lobby.get_gift_by_ads", error)));
-    } catch (const std::range_error&) {
-      return player.Send("get_gift_by_ads", Outcome(false, kBalanceFull));
-    }
-    m_NextAd[player.UserId()] = m_Server.Time().Now() + kSecondsBetweenAds;
+    Transaction transaction(m_Server.Db());
+    player.Earn(kAdGold);
     player.Send("get_gift_by_ads", Outcome(true, "Bạn nhận được 1.500 Vàng!")
                                        .PutInt("time_wait_ads", kSecondsBetweenAds)
                                        .PutInt("money_change", kAdGold)
                                        .PutInt("diamond_change", 0)
                                        .PutLong("money", player.Money())
                                        .PutLong("diamond", player.Diamond()));
+    m_Server.Db().AfterCommit([this, id] {
+      m_Watching.erase(id);
+      m_NextAd[id] = m_Server.Time().Now() + kSecondsBetweenAds;
+    });
+    transaction.Commit();
   }
 
   void PayForShare(Session& player) {
-    std::optional<std::string_view> problem;
-    try {
-      Transaction transaction(m_Server.Db());
-      if (kShares.Use(m_Server, player.UserId())) {
-        player.Earn(kShareGold, kShareDiamond);
-        transaction.Commit();
-      } else {
-        problem = "Hôm nay bạn đã nhận quà chia sẻ rồi!";
-      }
-    } catch (const DatabaseError& error) {
-      problem = NotStored("lobby.share_link_success", error);
-    } catch (const std::range_error&) {
-      problem = kBalanceFull;
+    Transaction transaction(m_Server.Db());
+    if (kShares.Use(m_Server, player.UserId())) {
+      player.Earn(kShareGold, kShareDiamond);
+      player.Send("share_link_success",
+                  Outcome(true, "Cảm ơn bạn đã chia sẻ! Bạn nhận được 10.000 Vàng và 100 Kim Cương.")
+                      .PutLong("money", player.Money())
+                      .PutLong("diamond", player.Diamond()));
+    } else {
+      player.Send("share_link_success", Outcome(false, "Hôm nay bạn đã nhận quà chia sẻ rồi!"));
     }
-    if (problem) return player.Send("share_link_success", Outcome(false, *problem));
-    player.Send("share_link_success",
-                Outcome(true, "Cảm ơn bạn đã chia sẻ! Bạn nhận được 10.000 Vàng và 100 Kim Cương.")
-                    .PutLong("money", player.Money())
-                    .PutLong("diamond", player.Diamond()));
+    transaction.Commit();
   }
 
   Server& m_Server;

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <stdexcept>
 
 #include "localserver/lobby/mailbox.h"
 #include "localserver/not_stored.h"
@@ -40,40 +39,42 @@ std::optional<int> GoldFor(std::string_view receipt) {
   return std::nullopt;
 }
 
-// Returns the reason for refusing, if there is one.
-std::optional<std::string_view> CreditReceipt(Server& server, Session& player, const std::string& receipt) {
+// A refusal decided inside the transaction commits what little it read: a reply goes out only with a commit.
+void CreditReceipt(Server& server, Session& player, const std::string& receipt) {
+  const auto answer = [&player](bool success, std::string_view message) {
+    player.Send(
+        "purchase_iap",
+        ParamObject().PutBool("is_success", success).PutLong("money", player.Money()).PutString("message", message));
+  };
   const std::optional<int> gold = GoldFor(receipt);
-  if (!gold) return "Hóa đơn không hợp lệ!";
-  try {
-    Transaction transaction(server.Db());
-    if (server.Db().Run("INSERT OR IGNORE INTO receipts VALUES (?, ?)", Fingerprint(receipt), player.UserId()) == 0) {
-      return "Vàng của hóa đơn này đã được cộng trước đó.";
-    }
+  if (!gold) return answer(false, "Hóa đơn không hợp lệ!");
+  Transaction transaction(server.Db());
+  if (server.Db().Run("INSERT OR IGNORE INTO receipts VALUES (?, ?)", Fingerprint(receipt), player.UserId()) == 0) {
+    answer(false, "Vàng của hóa đơn này đã được cộng trước đó.");
+  } else {
     player.Earn(*gold);
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
-    return NotStored("lobby.purchase_iap", error);
-  } catch (const std::range_error&) {
-    return kBalanceFull;
+    answer(true, "Nạp Vàng thành công!");
   }
-  return std::nullopt;
+  transaction.Commit();
 }
 
-std::string_view SellCard(Server& server, Session& player, int id) {
-  if (id < 1 || id > kCardCount) return "Loại thẻ này không tồn tại!";
-  try {
-    Transaction transaction(server.Db());
-    if (!player.Pay(CardFee(id))) return "Bạn không đủ Vàng để đổi thẻ này!";
+void SellCard(Server& server, Session& player, int id) {
+  const auto answer = [&player](std::string_view message) {
+    player.Send("exchange_gift", ParamObject().PutString("message", message).PutLong("money", player.Money()));
+  };
+  if (id < 1 || id > kCardCount) return answer("Loại thẻ này không tồn tại!");
+  Transaction transaction(server.Db());
+  if (player.Pay(CardFee(id))) {
     StoreLetter(server, player.UserId(),
                 {fmt::format("Thẻ {} {}K", kCardNetworks[(id - 1) / kCardValues.size()], CardValue(id) / 1000),
                  fmt::format("Mã thẻ: THU-NGHIEM-{}\nĐây là thẻ thử nghiệm, không nạp được vào điện thoại.",
                              server.Rng().Int(100'000, 999'999))});
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
-    return NotStored("lobby.exchange_gift", error);
+    SendUnreadCount(server, player);
+    answer("Đổi thẻ thành công! Mã thẻ đã được gửi vào hộp thư của bạn.");
+  } else {
+    answer("Bạn không đủ Vàng để đổi thẻ này!");
   }
-  SendUnreadCount(server, player);
-  return "Đổi thẻ thành công! Mã thẻ đã được gửi vào hộp thư của bạn.";
+  transaction.Commit();
 }
 
 }  // namespace
@@ -90,17 +91,16 @@ void SendPriceLists(Session& player) {
 
 void InstallShop(Server& server) {
   server.Db().AddSchema(kSchema);
-  server.On("lobby.purchase_iap", [&server](Session& player, const ParamObject& params) {
-    const std::optional<std::string_view> problem = CreditReceipt(server, player, params.GetString("receipt"));
-    player.Send("purchase_iap", ParamObject()
-                                    .PutBool("is_success", !problem)
-                                    .PutLong("money", player.Money())
-                                    .PutString("message", problem.value_or("Nạp Vàng thành công!")));
-  });
-  server.On("lobby.exchange_gift", [&server](Session& player, const ParamObject& params) {
-    const std::string_view message = SellCard(server, player, params.GetInt("id"));
-    player.Send("exchange_gift", ParamObject().PutString("message", message).PutLong("money", player.Money()));
-  });
+  server.On(
+      "lobby.purchase_iap",
+      [&server](Session& player, const ParamObject& params) {
+        CreditReceipt(server, player, params.GetString("receipt"));
+      },
+      Refuse("purchase_iap", {.flag = "is_success", .money = "money"}));
+  server.On(
+      "lobby.exchange_gift",
+      [&server](Session& player, const ParamObject& params) { SellCard(server, player, params.GetInt("id")); },
+      Refuse("exchange_gift", {.money = "money"}));
   server.On("lobby.recharge_sms", [](Session& player, const ParamObject& /*params*/) {
     player.Send("recharge_sms", ParamObject().PutString("message", "Máy chủ thử nghiệm không nhận nạp qua SMS."));
   });

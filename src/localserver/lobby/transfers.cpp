@@ -24,48 +24,56 @@ void Announce(Session& receiver, std::string_view message) {
   receiver.Send("update_money_now");
 }
 
-// Returns the reason for refusing, if there is one.
-std::optional<std::string_view> Transfer(Server& server, Session& sender, const ParamObject& params) {
+void Transfer(Server& server, Session& sender, const ParamObject& params) {
+  const auto answer = [&sender](std::string_view reason) {
+    sender.Send("transaction_money_user", ParamObject()
+                                              .PutBool("is_success", reason.empty())
+                                              .PutLong("new_money", sender.Money())
+                                              .PutLong("new_diamond", sender.Diamond())
+                                              .PutString("reason", reason));
+  };
   const int type = params.GetInt("type");
   const int64_t amount = params.GetInt("money");
   const std::string& message = params.GetString("message_content");
   const std::optional<Account> receiver = server.Accounts().FindByName(params.GetString("user_name"));
-  if (type != kGold && type != kDiamond) return "Loại tiền không hợp lệ!";
-  if (amount < kLeastAmount) return "Số lượng chuyển tối thiểu là 10.000!";
-  if (!receiver) return "Tài khoản người nhận không tồn tại!";
-  if (receiver->id == sender.UserId()) return "Bạn không thể chuyển cho chính mình!";
+  if (type != kGold && type != kDiamond) return answer("Loại tiền không hợp lệ!");
+  if (amount < kLeastAmount) return answer("Số lượng chuyển tối thiểu là 10.000!");
+  if (!receiver) return answer("Tài khoản người nhận không tồn tại!");
+  if (receiver->id == sender.UserId()) return answer("Bạn không thể chuyển cho chính mình!");
 
   const int64_t money = type == kGold ? amount : 0;
   const int64_t diamond = amount - money;
   const std::string title = fmt::format("Bạn nhận được {} {}", amount, type == kGold ? "Vàng" : "Kim Cương");
-  try {
+  std::string_view refusal;
+  {
     Transaction transaction(server.Db());
-    if (!sender.Pay(money, diamond)) return "Số dư của bạn không đủ!";
-    if (!server.Accounts().ChangeBalance(receiver->id, money, diamond)) return "Người nhận không thể nhận thêm!";
-    StoreLetter(server, receiver->id,
-                {title, fmt::format("{} nhắn: {}", sender.Nick(), wire::FirstCharacters(message, kLongestMessage))});
-    transaction.Commit();
-  } catch (const DatabaseError& error) {
-    return NotStored("lobby.transaction_money_user", error);
+    if (!sender.Pay(money, diamond)) {
+      refusal = "Số dư của bạn không đủ!";
+    } else if (!server.Accounts().ChangeBalance(receiver->id, money, diamond)) {
+      refusal = "Người nhận không thể nhận thêm!";
+    } else {
+      StoreLetter(server, receiver->id,
+                  {title, fmt::format("{} nhắn: {}", sender.Nick(), wire::FirstCharacters(message, kLongestMessage))});
+      if (Session* present = server.FindSession(receiver->id)) {
+        SendUnreadCount(server, *present);
+        Announce(*present, title);
+      }
+      answer("");
+      transaction.Commit();
+    }
   }
-  if (Session* present = server.FindSession(receiver->id)) {
-    SendUnreadCount(server, *present);
-    Announce(*present, title);
-  }
-  return std::nullopt;
+  // The sender's payment, if there was one, has gone back with the transaction.
+  if (!refusal.empty()) answer(refusal);
 }
 
 }  // namespace
 
 void InstallTransfers(Server& server) {
-  server.On("lobby.transaction_money_user", [&server](Session& player, const ParamObject& params) {
-    const std::optional<std::string_view> problem = Transfer(server, player, params);
-    player.Send("transaction_money_user", ParamObject()
-                                              .PutBool("is_success", !problem)
-                                              .PutLong("new_money", player.Money())
-                                              .PutLong("new_diamond", player.Diamond())
-                                              .PutString("reason", problem.value_or("")));
-  });
+  server.On(
+      "lobby.transaction_money_user",
+      [&server](Session& player, const ParamObject& params) { Transfer(server, player, params); },
+      Refuse("transaction_money_user",
+             {.flag = "is_success", .text = "reason", .money = "new_money", .diamond = "new_diamond"}));
 }
 
 }  // namespace zv::server

@@ -103,7 +103,7 @@ void PuzzleRoom::Answer(Session& player, const ParamObject& params, bool isMain)
     transaction.Commit();
   } catch (const DatabaseError& error) {
     return Refuse(player, reply, NotStored(isMain ? "bat_chu.bat_chu_answer_m" : "bat_chu.bat_chu_answer_c", error));
-  } catch (const std::range_error&) {
+  } catch (const BalanceFull&) {
     return Refuse(player, reply, kBalanceFull);
   }
 
