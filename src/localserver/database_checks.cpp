@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,6 +51,15 @@ std::set<std::string> OwnTables(std::string_view schema) {
   return {tables.begin(), tables.end()};
 }
 
+// The first fault that quick_check names, on one line: it begins "*** in database main ***" and a line break.
+std::string FirstFault(const std::vector<std::string>& check) {
+  if (check.empty()) return "it cannot be checked";
+  std::string fault = check.front();
+  if (const size_t heading = fault.find("***\n"); heading != std::string::npos) fault.erase(0, heading + 4);
+  std::ranges::replace(fault, '\n', ' ');
+  return fault;
+}
+
 }  // namespace
 
 void CheckOwnDatabase(sqlite3* connection, const std::filesystem::path& file, std::string_view schema) {
@@ -69,7 +79,7 @@ void CheckOwnDatabase(sqlite3* connection, const std::filesystem::path& file, st
   }
   const std::vector<std::string> check = Column(connection, file, "PRAGMA quick_check(1)");
   if (check.empty() || check.front() != "ok") {
-    throw DatabaseError(fmt::format("{} is damaged: {}", file.string(), check.empty() ? "" : check.front()));
+    throw DatabaseError(fmt::format("{} is damaged: {}", file.string(), FirstFault(check)));
   }
   // SQLite opens a file that it may not write for reading alone, and says nothing until the first write.
   if (sqlite3_db_readonly(connection, "main") == 1) {

@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int64_t kSpent = 1234;
 
@@ -162,6 +163,7 @@ TEST(OwnDatabase, StartsOnlyOnItsOwnWholeFileAndLeavesAnyOtherAsItWas) {
     if (start.refusal) {
       EXPECT_THAT(said, HasSubstr(file.string() + " ")) << start.name;
       EXPECT_THAT(said, HasSubstr(start.refusal)) << start.name;
+      EXPECT_THAT(said, Not(HasSubstr("\n"))) << start.name;
       EXPECT_EQ(sum(after), sum(before)) << start.name;
     } else {
       EXPECT_EQ(said, "") << start.name;
