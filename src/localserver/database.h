@@ -117,9 +117,9 @@ class Database {
   std::filesystem::path m_File;
   std::string m_Schema;
   std::vector<std::function<void()>> m_Openings;
+  BusyBudget m_Busy;                   // outlives the connection, whose busy handler it is
   std::unique_ptr<FileShare> m_Share;  // outlives the connection, whose locks closing its descriptor would drop
   std::unique_ptr<sqlite3, Closer> m_Connection;
-  BusyBudget m_Busy;
   std::string m_Lost;  // what became of the file
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
   // The Transactions alive. SQLite itself rolls a transaction back when a write or a commit finds the disk full, and
