@@ -1,13 +1,13 @@
 #include "localserver/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "localserver/database_checks.h"
 #include "localserver/guarded.h"
 
 namespace zv::server {
 namespace {
-
-constexpr int kBusyTimeoutMillis = 2000;
 
 // With a write-ahead log a commit does not wait for the disk, yet survives the process being killed.
 constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;";
@@ -75,14 +75,20 @@ void Database::AfterCommit(std::function<void()> work) {
 sqlite3* Database::Connection() {
   if (m_Connection) return m_Connection.get();
   if (m_File.has_parent_path()) std::filesystem::create_directories(m_File.parent_path());
+  // Made first and gone last, as the share must be.
+  std::unique_ptr<FileShare> share = m_File.empty() ? nullptr : std::make_unique<FileShare>(m_File);
 
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open(m_File.empty() ? ":memory:" : m_File.c_str(), &connection);
+  const int status = sqlite3_open_v2(m_File.empty() ? ":memory:" : m_File.c_str(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<sqlite3, Closer> opened(connection);
   Check(connection, status);
-  sqlite3_busy_timeout(connection, kBusyTimeoutMillis);
+  sqlite3_busy_handler(connection, &Database::OnBusy, this);
+  // Before the first write, and the switch to a write-ahead log is one.
+  if (share) CheckOwnDatabase(connection, m_File, m_Schema);
   RunScript(connection, kSettings);
-  RunScript(connection, "BEGIN IMMEDIATE;" + m_Schema + "COMMIT;");
+  RunScript(connection, fmt::format("BEGIN IMMEDIATE;{}PRAGMA application_id = {};COMMIT;", m_Schema, kApplicationId));
+  m_Share = std::move(share);
   m_Connection = std::move(opened);
   // The openings run statements of their own, so the connection is in place while they run. If one fails, the file is
   // closed again, so that nothing runs without them.
@@ -92,6 +98,7 @@ sqlite3* Database::Connection() {
   } catch (...) {
     m_Statements.clear();
     m_Connection.reset();
+    m_Share.reset();
     m_Openings = std::move(openings);
     throw;
   }
@@ -116,6 +123,8 @@ std::vector<Row> Database::Execute(const char* sql, std::initializer_list<Parame
   }
   int index = 0;
   for (const Parameter& parameter : parameters) Check(Connection(), std::visit(Binder{statement, ++index}, parameter));
+  // A write in a transaction is checked for when the transaction commits.
+  if (!sqlite3_stmt_readonly(statement) && (m_Transactions == 0 || !m_Lost.empty())) CheckStillThere();
 
   std::vector<Row> rows;
   int status = sqlite3_step(statement);
@@ -128,6 +137,24 @@ std::vector<Row> Database::Execute(const char* sql, std::initializer_list<Parame
   }
   Check(Connection(), status);
   return rows;
+}
+
+void Database::CheckStillThere() {
+  if (m_Lost.empty() && m_Share) {
+    m_Lost = m_Share->Lost();
+    if (!m_Lost.empty()) {
+      fmt::print(stderr, "server: {} {}, so nothing more is written until the server starts again\n", m_File.string(),
+                 m_Lost);
+    }
+  }
+  if (!m_Lost.empty()) throw DatabaseError(fmt::format("the database file {}", m_Lost));
+}
+
+int Database::OnBusy(void* database, int /*attempt*/) {
+  const BusyBudget::Millis wait = static_cast<Database*>(database)->m_Busy.Take(BusyBudget::Clock::now());
+  if (wait.count() == 0) return 0;
+  sqlite3_sleep(static_cast<int>(wait.count()));
+  return 1;
 }
 
 Transaction::Transaction(Database& database)
@@ -148,6 +175,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
+  if (m_Outermost) m_Database.CheckStillThere();
   m_Database.Run(m_Outermost ? "COMMIT" : "RELEASE nested");
   m_Committed = true;
   --m_Database.m_Transactions;

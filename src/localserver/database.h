@@ -14,6 +14,9 @@
 #include <variant>
 #include <vector>
 
+#include "localserver/busy_budget.h"
+#include "localserver/file_share.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -43,8 +46,13 @@ class Row {
   std::vector<Cell> m_Cells;
 };
 
-// The file is opened by the first statement, so a server that nobody has logged in to has not touched the disk.
+// The file is opened by the first statement, so a server that nobody has logged in to has not touched the disk. It is
+// opened only if it is the server's own and whole, and is then left as it was found otherwise (database_checks.h).
 // Statements are literals; values go in as parameters ("?" or "?1"): integers, doubles and texts.
+//
+// Nothing written is told to a client before it is stored, so once the file has been removed or cut short under the
+// server, every write throws, and one line on standard error says why. A write that finds another program's lock
+// waits within a budget (busy_budget.h), and throws when that is spent.
 class Database {
  public:
   // An empty path keeps everything in memory.
@@ -56,9 +64,11 @@ class Database {
   void AddOpening(std::function<void()> work);
   // Empty for a database in memory.
   const std::filesystem::path& File() const { return m_File; }
-  // Opens the file now rather than at the first statement. Throws if it cannot be opened, or an opening throws, and is
-  // then as if it had never been called.
+  // Opens the file now rather than at the first statement. Throws if it cannot be opened, is not the server's own and
+  // whole, or an opening throws, and is then as if it had never been called.
   void Open() { Connection(); }
+  // Whether another server has the file open. False for a database in memory.
+  bool Shared() const { return m_Share && m_Share->Shared(); }
 
   // Returns how many rows were changed.
   template <typename... Values>
@@ -100,11 +110,17 @@ class Database {
   sqlite3_stmt* Prepare(const char* sql);
   std::vector<Row> Execute(const char* sql, std::initializer_list<Parameter> parameters);
   int ChangedRows();
+  // Throws if the file is no longer where it was, or no longer whole.
+  void CheckStillThere();
+  static int OnBusy(void* database, int attempt);
 
   std::filesystem::path m_File;
   std::string m_Schema;
   std::vector<std::function<void()>> m_Openings;
+  BusyBudget m_Busy;                   // outlives the connection, whose busy handler it is
+  std::unique_ptr<FileShare> m_Share;  // outlives the connection, whose locks closing its descriptor would drop
   std::unique_ptr<sqlite3, Closer> m_Connection;
+  std::string m_Lost;  // what became of the file
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
   // The Transactions alive. SQLite itself rolls a transaction back when a write or a commit finds the disk full, and
   // what followed would then be stored one statement at a time.

@@ -1,11 +1,7 @@
 #include "localserver/held_stakes.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -38,21 +34,12 @@ std::string Holding(std::string_view room, int64_t round) { return fmt::format("
 // Where a stake goes that cannot be given back while the server runs: no settlement strikes it off.
 std::string Kept(std::string_view holding) { return fmt::format("{} kept", holding); }
 
-// The first byte of the database's folder, where each server holds a read lock.
-struct flock FirstByte(short type) {
-  return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 1};
-}
-
 }  // namespace
 
 HeldStakes::HeldStakes(Database& database, AccountStore& accounts)
     : m_Database(database), m_Accounts(accounts), m_Holder(NewHolder()) {
   m_Database.AddSchema(kSchema);
   m_Database.AddOpening([this] { Open(); });
-}
-
-HeldStakes::~HeldStakes() {
-  if (m_Lock >= 0) close(m_Lock);
 }
 
 bool HeldStakes::Take(int userId, std::string_view room, int64_t round, int64_t money) {
@@ -135,36 +122,15 @@ void HeldStakes::Retry() {
   });
 }
 
-// Each server holds a read lock on the database's folder for as long as it has the file open, so one that finds no
-// other holder knows that every holding in the file has outlived its server. A folder cannot be opened for writing, so
-// nobody can hold a write lock on it, and asking whether one could be had asks whether another server holds a read
-// lock. The lock belongs to this server's own opening of the folder: removing a file takes nothing from it, and it
-// meets neither the certificate's flock on the folder nor SQLite's own locks on the database. The rows are read after
-// the lock is taken and before the question, so none of them can belong to a server that starts while they are given
-// back. A database in memory goes with its server and leaves nothing behind.
+// Each server holds a share of the database file for as long as it has it open (file_share.h), so one that finds no
+// other holder knows that every holding in the file has outlived its server. The rows are read after the share is
+// taken and before the question, so none of them can belong to a server that starts while they are given back. A
+// database in memory goes with its server and leaves nothing behind.
 void HeldStakes::Open() {
-  if (m_Database.File().empty() || m_Lock >= 0) return;
-  // The folder that really holds the file, so that a server that reaches it through a link meets the others there.
-  const std::filesystem::path folder = std::filesystem::canonical(m_Database.File()).parent_path();
-  const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  struct flock shared = FirstByte(F_RDLCK);
-  if (lock < 0 || fcntl(lock, F_OFD_SETLK, &shared) != 0) {
-    const int error = errno;
-    if (lock >= 0) close(lock);
-    throw std::runtime_error(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(error)));
-  }
-  std::vector<Row> leftovers;
-  try {
-    leftovers = m_Database.Query("SELECT rowid FROM held_stakes");
-  } catch (...) {
-    close(lock);
-    throw;
-  }
-  m_Lock = lock;
-  struct flock other = FirstByte(F_WRLCK);
-  if (fcntl(m_Lock, F_OFD_GETLK, &other) == 0 && other.l_type == F_UNLCK) {
-    if (!RefundLeftovers(leftovers))
-      fmt::print(stderr, "server: stakes left by a stopped server could not all be given back\n");
+  if (m_Database.File().empty()) return;
+  const std::vector<Row> leftovers = m_Database.Query("SELECT rowid FROM held_stakes");
+  if (!m_Database.Shared() && !RefundLeftovers(leftovers)) {
+    fmt::print(stderr, "server: stakes left by a stopped server could not all be given back\n");
   }
 }
 

@@ -20,7 +20,6 @@ class HeldStakes {
   HeldStakes(Database& database, AccountStore& accounts);
   HeldStakes(const HeldStakes&) = delete;
   HeldStakes& operator=(const HeldStakes&) = delete;
-  ~HeldStakes();
 
   // Takes the money from the account and writes down that the room holds it for the round, as one. False, with nothing
   // taken, if the amount is negative or above the balance.
@@ -49,7 +48,6 @@ class HeldStakes {
   Database& m_Database;
   AccountStore& m_Accounts;
   int64_t m_Holder;
-  int m_Lock = -1;
   std::vector<std::string> m_Abandoned;  // holdings
 };
 

@@ -35,8 +35,8 @@ Host::Host(const HostOptions& options) {
       .seed = std::random_device()(),
       .startUnixMillis = UnixMillisNow(),
   });
-  // Before the first client: a server that cannot share its data safely does not start, and one that finds a dead
-  // server's stakes gives them back first.
+  // Before the first client: a server that cannot share its data safely, or finds a database that is not its own and
+  // whole, does not start, and one that finds a dead server's stakes gives them back first.
   server->Db().Open();
   m_Game->Start(std::move(server));
   m_Https->Start([game = m_Game.get()](std::string_view path) { return game->Fetch(path); });

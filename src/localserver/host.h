@@ -21,8 +21,8 @@ class Host {
  public:
   static constexpr const char* kAddress = "127.0.0.1";
 
-  // Clients can connect as soon as this returns. Throws, with a line for the user, if a port is taken or the folder
-  // cannot be written or locked.
+  // Clients can connect as soon as this returns. Throws, with a line for the user, if a port is taken, the folder
+  // cannot be written or locked, or the database in it is not the server's own and whole.
   explicit Host(const HostOptions& options);
   ~Host();
 
