@@ -139,6 +139,12 @@ std::vector<Row> Database::Execute(const char* sql, std::initializer_list<Parame
   return rows;
 }
 
+bool Database::IsNewFault(std::string_view cause) {
+  if (cause == m_Fault) return false;
+  m_Fault = cause;
+  return true;
+}
+
 void Database::CheckStillThere() {
   if (m_Lost.empty() && m_Share) {
     m_Lost = m_Share->Lost();
@@ -182,6 +188,7 @@ void Transaction::Commit() {
   // An inner transaction's work now waits for the one around it.
   for (Database::Pending& pending : m_Database.m_Pending) pending.depth = std::min(pending.depth, m_Depth - 1);
   if (m_Database.m_Transactions > 0) return;
+  m_Database.m_Fault.clear();
   for (Database::Pending& pending : std::exchange(m_Database.m_Pending, {})) Guarded("after a commit", pending.work);
 }
 

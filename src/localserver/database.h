@@ -67,6 +67,9 @@ class Database {
   // Opens the file now rather than at the first statement. Throws if it cannot be opened, is not the server's own and
   // whole, or an opening throws, and is then as if it had never been called.
   void Open() { Connection(); }
+  // True the first time that writes or reads fail with this cause since the last commit: the requests that one fault
+  // refuses, maybe thousands a second, are told of on standard error once.
+  bool IsNewFault(std::string_view cause);
   // Whether another server has the file open. False for a database in memory.
   bool Shared() const { return m_Share && m_Share->Shared(); }
 
@@ -121,6 +124,7 @@ class Database {
   std::unique_ptr<FileShare> m_Share;  // outlives the connection, whose locks closing its descriptor would drop
   std::unique_ptr<sqlite3, Closer> m_Connection;
   std::string m_Lost;  // what became of the file
+  std::string m_Fault;  // since the last commit
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
   // The Transactions alive. SQLite itself rolls a transaction back when a write or a commit finds the disk full, and
   // what followed would then be stored one statement at a time.

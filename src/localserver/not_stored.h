@@ -17,9 +17,12 @@ inline constexpr std::string_view kNotStored = "Hệ thống đang bận, vui l�
 // And when what they asked for would credit a balance that is full.
 inline constexpr std::string_view kBalanceFull = "Tài khoản của bạn không thể nhận thêm!";
 
-// Says on standard error, as Guarded would, why the request's writes failed, and returns what the player is told.
-inline std::string_view NotStored(std::string_view request, const DatabaseError& error) {
-  fmt::print(stderr, "server: {}: {}\n", request, error.what());
+// Says on standard error, as Guarded would, why the request's writes failed, unless the same fault has been told of
+// since the last commit, and returns what the player is told.
+inline std::string_view NotStored(Database& database, std::string_view request, const DatabaseError& error) {
+  if (database.IsNewFault(error.what())) {
+    fmt::print(stderr, "server: {}: {} (later requests that this refuses are not logged)\n", request, error.what());
+  }
   return kNotStored;
 }
 

@@ -130,7 +130,7 @@ void Session::Handle(std::string_view name, const Command& command, const ParamO
   try {
     return command.handler(*this, params);
   } catch (const DatabaseError& error) {
-    reason = NotStored(name, error);
+    reason = NotStored(m_Server.Db(), name, error);
   } catch (const BalanceFull&) {
     reason = kBalanceFull;
   } catch (const std::exception& error) {

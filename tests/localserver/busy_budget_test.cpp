@@ -67,12 +67,13 @@ TEST(BusyBudget, WritesUnderAnotherProgramsLockFailWithinTheBudgetAndSucceedOnce
   FailingDisk disk;  // counts the waits and does not sleep them
   const scratch::Folder folder;
   const std::filesystem::path file = folder / "server.sqlite";
+  // The budget gathers from the moment that the database is made.
+  const auto start = BusyBudget::Clock::now();
   Database database(file);
   database.AddSchema("CREATE TABLE IF NOT EXISTS money (amount INTEGER)");
   database.Run("INSERT INTO money VALUES (1)");
 
   Locker locker(file);
-  const auto start = BusyBudget::Clock::now();
   for (int write = 0; write < 100; ++write) {
     EXPECT_THROW(database.Run("INSERT INTO money VALUES (2)"), DatabaseError) << write;
     const auto transfer = [&] {
@@ -97,6 +98,7 @@ TEST(BusyBudget, AStopUnderAnotherProgramsLockDoesNotWaitForItAndKeepsTheMoneyWh
   FailingDisk disk;
   const scratch::Folder folder;
   const ServerOptions options{.dataDir = folder.Path()};
+  const auto start = BusyBudget::Clock::now();
   auto server = std::make_unique<Server>(options);
   std::vector<FakePlayer> players;
   for (const char* name : {"an", "binh", "chi"}) {
@@ -107,7 +109,6 @@ TEST(BusyBudget, AStopUnderAnotherProgramsLockDoesNotWaitForItAndKeepsTheMoneyWh
   }
 
   Locker locker(folder / "server.sqlite");
-  const auto start = BusyBudget::Clock::now();
   testing::internal::CaptureStderr();
   players.clear();
   server.reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "localserver/not_stored.h"
+#include "tests/localserver/failing_disk.h"
 #include "tests/localserver/fake_player.h"
 #include "tests/platform/scratch.h"
 
@@ -101,6 +102,35 @@ TEST(Dispatch, WhatATransactionTellsGoesOutOnlyWithItsCommit) {
   EXPECT_EQ(refusal.GetLong("money"), an.Money());
   EXPECT_EQ(refusal.GetString("message"), kNotStored);
   EXPECT_EQ(changes, 1);
+}
+
+// A fault that refuses every request, as a full disk does, is logged once, and again only after a write has gone
+// through.
+TEST(Dispatch, ALastingFaultIsLoggedOnceUntilAWriteSucceeds) {
+  FailingDisk disk;
+  const scratch::Folder folder;
+  Server server{{.dataDir = folder.Path(), .assetsDir = Assets()}};
+  FakePlayer an{server, "anhthu"};
+  const auto share = [&an] {
+    an.SendToZone("lobby.share_link_success");
+    return an.Take("share_link_success").GetBool("success");
+  };
+  const auto lines = [](const std::string& log) { return std::ranges::count(log, '\n'); };
+
+  disk.Fill();
+  testing::internal::CaptureStderr();
+  for (int request = 0; request < 3; ++request) EXPECT_FALSE(share());
+  EXPECT_EQ(lines(testing::internal::GetCapturedStderr()), 1);
+
+  disk.MakeRoom();
+  EXPECT_TRUE(share());
+  disk.Fill();
+  testing::internal::CaptureStderr();
+  an.SendToZone("lobby.spine_wheel_play");
+  EXPECT_FALSE(an.Take("spine_wheel_play").GetBool("success"));
+  const std::string again = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(again, testing::HasSubstr("lobby.spine_wheel_play: database or disk is full"));
+  EXPECT_EQ(lines(again), 1);
 }
 
 }  // namespace
