@@ -123,7 +123,7 @@ class Database {
   BusyBudget m_Busy;                   // outlives the connection, whose busy handler it is
   std::unique_ptr<FileShare> m_Share;  // outlives the connection, whose locks closing its descriptor would drop
   std::unique_ptr<sqlite3, Closer> m_Connection;
-  std::string m_Lost;  // what became of the file
+  std::string m_Lost;   // what became of the file
   std::string m_Fault;  // since the last commit
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_Statements;
   // The Transactions alive. SQLite itself rolls a transaction back when a write or a commit finds the disk full, and
