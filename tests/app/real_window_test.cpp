@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <deque>
 #include <fstream>
 #include <glm/vec3.hpp>
@@ -22,6 +23,9 @@ namespace zv {
 namespace {
 
 using namespace std::chrono_literals;
+
+// A board fades in or out in 0.2 s.
+constexpr auto kLongerThanAFade = 500ms;
 
 void Await(const std::string& what, const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 120s;
@@ -56,7 +60,17 @@ class RealWindow : public testing::Test {
     const Sight sight;
     const Vec2 point = sight.TapPoint(sight.Find(target)).value();
     const Image expected = m_Rehearsal.Capture();
-    Await(target, [&] { return Resembles(expected, sight.Bounds(sight.Find(target))); });
+    // A board that is fading out already looks gone, yet still takes the click: the window must have looked so for
+    // longer than a fade lasts. A loaded machine draws the last steps of one late.
+    std::optional<std::chrono::steady_clock::time_point> alike;
+    Await(target, [&] {
+      if (!Resembles(expected, sight.Bounds(sight.Find(target)))) {
+        alike.reset();
+        return false;
+      }
+      if (!alike) alike = std::chrono::steady_clock::now();
+      return std::chrono::steady_clock::now() - *alike >= kLongerThanAFade;
+    });
     m_Pointer = ToPixel(point);
     ClickAgain();
     m_Rehearsal.Tap(target);
